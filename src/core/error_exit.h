@@ -1,0 +1,37 @@
+// The one routine in which every failure of the program ends, its exit codes, and the
+// line-lowering helper that every script compiler applies to its input.
+#pragma once
+
+#include <cstdint>
+
+namespace ErrorCode {
+// The codes passed to errorExit; each is also the process's exit status.
+enum Value : unsigned {
+    usage = 1,
+    audio_problem = 10,
+    texture_not_found = 20,
+    player_not_found = 21,
+    map_not_found = 22,
+    room_not_found = 23,
+    player_invalid = 31,
+    map_invalid = 32,
+    room_invalid = 33,
+    memory = 60,
+};
+}  // namespace ErrorCode
+
+// Prints the code's message (with name for its %s) and the exit line to standard error, then
+// ends the process with the code as exit status. Never returns.
+[[noreturn]] void errorExit(unsigned code, const char* name = nullptr);
+
+// What errorExit calls last to end the process. The program uses std::exit; a test or fuzz
+// harness may install a routine that returns control to it instead (by throwing), so that a
+// rejected input is a normal outcome there. The routine must not return.
+using ProcessEnd = void (*)(int status);
+void setProcessEnd(ProcessEnd end);
+
+// Ends the process with status at once (after flushing both streams), without exit handlers.
+[[noreturn]] void endProcess(int status);
+
+// Turns the ASCII capitals of a terminated line into small letters, in place.
+void lowercase(char* line);

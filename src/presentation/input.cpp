@@ -1,0 +1,6 @@
+// Keyboard input.
+#include "core/game.h"
+
+void Game::processEvents() {
+    // Not built yet.
+}

@@ -1,0 +1,6 @@
+// The mini-map.
+#include "core/game.h"
+
+void Game::drawMinimap(float, float, float) {
+    // Not built yet.
+}

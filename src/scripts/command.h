@@ -1,0 +1,29 @@
+// One compiled script line. Copied by value into a team's list, each link's own list and the
+// enemy scripts; a freshly made record is all zero.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+constexpr int label_length = 16;  // labels and goto targets keep their first 16 characters
+
+struct Command {
+    char label[label_length + 1] = {};   // lower case; empty when the line has none
+    char target[label_length + 1] = {};  // cmd_goto: the label to jump to
+    uint8_t has_label = 0;
+    uint8_t negate = 0;         // the condition was written "if not"
+    uint8_t has_pred = 0;       // the line has a condition
+    uint8_t pred_has_link = 0;  // the condition names a link ('if lN.word')
+    uint8_t has_link = 0;       // the command names a link ('lN')
+    uint8_t pred = 0;           // the Condition; 0 without one
+    uint16_t pred_link = 0;     // N of 'if lN.word'
+    uint16_t link = 0;          // N of the command's 'lN'; in a placeholder, the holder's number
+    uint8_t cmd = 0;            // the CommandCode
+    uint32_t line = 0;          // 1-based source line
+    uint16_t opts[2] = {};      // [0]: rounds of a move, or a goto's target index; [1]: always 0
+};
+
+// Labels and targets compare over their stored characters only.
+inline bool sameLabel(const char* a, const char* b) {
+    return std::strncmp(a, b, label_length) == 0;
+}

@@ -1,0 +1,6 @@
+// The enemy-file compiler.
+#include "core/game.h"
+
+void Game::compileEnemyFiles() {
+    // Not built yet.
+}

@@ -1,0 +1,52 @@
+// Everything in a room that is neither tile, link nor enemy: blocks, chests, switches, levers,
+// hazards, rupees, keys, and the arrows, fireballs and bombs made during play.
+#pragma once
+
+#include <cstdint>
+
+namespace ObjectCode {
+enum Value : uint8_t {
+    chest = 13,
+    chest_open = 14,
+    floor_switch_on = 16,
+    floor_switch = 17,
+    hazard = 21,
+    rupee_first = 22,
+    rupee_last = 36,
+    key = 37,
+    arrow = 38,      // + Direction
+    fireball = 42,   // + Direction
+    bomb = 46,
+    bomb_lit = 47,
+    blast_first = 48,
+    blast_last = 54,
+    switch_off = 56,
+    switch_on = 57,
+};
+}
+
+class RoomObject {
+public:
+    uint8_t alive = 0;    // present and active; 0 once used up, burnt out, flown off or switched off
+    uint8_t moving = 0;   // update steps it along dir each tick
+    uint8_t code = 0;     // ObjectCode
+    uint8_t dir = 0;      // Direction of motion
+    uint8_t solid = 0;    // blocks a link or enemy that faces it
+    uint16_t frame = 0;   // current frame of the room sheet
+    uint32_t depth = 0;   // depth coordinate of its quad
+    uint8_t texture = 0;  // TextureId: always basic_room
+    float width = 0;      // quad size in world units: 59, larger during a blast
+    float height = 0;
+    float x = 0;          // bottom-left corner, in room coordinates
+    float y = 0;
+    uint8_t anim_count = 0;  // rupee animation counter; fuse and blast counter of bombs
+    uint16_t trigger = 0;    // trigger group; 0 = none
+
+    // A negative value makes a switched-off object of trigger group -value.
+    RoomObject(uint8_t code, float x, float y, int16_t value);
+    RoomObject(uint8_t code, float x, float y);
+
+    void setDirection(uint8_t dir);
+    void update();  // one tick of flight and burning
+    void draw();    // draws, and steps the rupee animation
+};

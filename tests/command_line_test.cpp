@@ -1,0 +1,92 @@
+// The command line as a user meets it: the built program run in a temporary working
+// directory, its exit status and both output streams compared byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/config.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+const char* const help_text =
+    "Usage: quillmarsh [options] <file1> [<files> ...]\n"
+    "\n"
+    "Main options:\n"
+    "-W <value>, --width <value>        Screen pixel width (default is 1920)\n"
+    "-H <value>, --height <value>       Screen pixel height (default is 1080)\n"
+    "-D <value>, --debug <value>        Debug level (default is 0)\n"
+    "-M <file>, --map <file>            Map file (default is default.qmf)\n"
+    "-h, --help                         Print this message\n"
+    "<file1> <file2> <file3> <file4>    Team files (default is default.quf)\n";
+
+const char* const usage_text =
+    "\nUsage: quillmarsh [-W <n>] [-H <n>] [-D <n>] [-M <file>] <file1> [<file2> <file3> <file4>]\n"
+    "quillmarsh exited with error code 1\n";
+
+struct Case {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+class HelpText : public testing::TestWithParam<Case> {};
+
+TEST_P(HelpText, PrintsTheHelpAndExitsZeroBeforeReadingAnyFile) {
+    TempDir dir;  // empty: no file could be read
+    const RunResult run = runGame(GetParam().args, dir.path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, help_text);
+    EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, HelpText,
+    testing::Values(Case{"short", {"-h"}}, Case{"long", {"--help"}},
+                    Case{"last_argument_only_begins_with_h", {"-help"}},
+                    Case{"last_argument_is_tested_first", {"-x", "-h"}},
+                    Case{"help_among_the_options", {"-h", "x"}},
+                    Case{"after_an_option", {"-D", "5", "-h"}},
+                    Case{"long_help_among_the_options", {"--help", "x"}}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+class UsageError : public testing::TestWithParam<Case> {};
+
+TEST_P(UsageError, PrintsTheShortUsageOnStandardErrorAndExitsOne) {
+    TempDir dir;
+    const RunResult run = runGame(GetParam().args, dir.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, usage_text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, UsageError,
+    testing::Values(Case{"no_argument", {}}, Case{"two_team_files", {"a", "b"}},
+                    Case{"three_team_files", {"a", "b", "c"}},
+                    Case{"fourth_from_the_end_begins_with_a_dash", {"-D", "5", "a", "b"}},
+                    Case{"short_option_longer_than_two_characters", {"-height", "600", "t.quf"}},
+                    Case{"help_word_as_short_option", {"-help", "x"}},
+                    Case{"option_without_dash", {"x", "5", "t.quf"}},
+                    Case{"lone_dash", {"-", "5", "t.quf"}},
+                    Case{"unknown_letter", {"-Q", "5", "t.quf"}},
+                    Case{"lower_case_letter", {"-w", "5", "t.quf"}},
+                    Case{"unknown_long_option", {"--colour", "5", "t.quf"}},
+                    Case{"last_argument_begins_with_a_dash", {"t.quf", "-D"}}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, MoreThan126OptionArgumentsAreAUsageError) {
+    std::vector<std::string> args;
+    for (int i = 0; i < 64; ++i) {
+        args.push_back("-D");
+        args.push_back("1");
+    }
+    args.push_back("t.quf");
+    TempDir dir;
+    const RunResult run = runGame(args, dir.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, usage_text);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "support/run_program.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+void appendAvailable(int fd, std::string& into, bool& open) {
+    char buffer[65536];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+        into.append(buffer, static_cast<size_t>(n));
+    } else {
+        open = false;
+    }
+}
+
+}  // namespace
+
+RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& dir, const std::vector<std::string>& env,
+                     int timeout_seconds) {
+    int out_pipe[2];
+    int err_pipe[2];
+    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) {
+        throw std::runtime_error("pipe failed");
+    }
+    const pid_t pid = fork();
+    if (pid < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (pid == 0) {
+        dup2(out_pipe[1], STDOUT_FILENO);
+        dup2(err_pipe[1], STDERR_FILENO);
+        close(out_pipe[0]);
+        close(err_pipe[0]);
+        close(out_pipe[1]);
+        close(err_pipe[1]);
+        const int null_in = open("/dev/null", O_RDONLY);
+        dup2(null_in, STDIN_FILENO);
+        if (chdir(dir.c_str()) != 0) {
+            _exit(127);
+        }
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        for (const std::string& entry : env) {
+            putenv(strdup(entry.c_str()));
+        }
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+
+    RunResult result;
+    bool out_open = true;
+    bool err_open = true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+    while (out_open || err_open) {
+        pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+        const int ready = poll(fds, 2, 200);
+        if (ready > 0) {
+            if (out_open && (fds[0].revents & (POLLIN | POLLHUP))) appendAvailable(out_pipe[0], result.out, out_open);
+            if (err_open && (fds[1].revents & (POLLIN | POLLHUP))) appendAvailable(err_pipe[0], result.err, err_open);
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            break;
+        }
+    }
+    close(out_pipe[0]);
+    close(err_pipe[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status)) {
+        result.status = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        result.status = 128 + WTERMSIG(status);
+    }
+    return result;
+}
+
+RunResult runGame(const std::vector<std::string>& args, const std::string& dir,
+                  const std::vector<std::string>& env, int timeout_seconds) {
+    return runProgram(gameBinary(), args, dir, env, timeout_seconds);
+}
+
+std::string gameBinary() { return QM_BINARY; }
+std::string gameDir() { return QM_GAME_DIR; }
+std::string fixturesDir() { return QM_FIXTURES; }

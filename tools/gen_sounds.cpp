@@ -1,0 +1,2 @@
+// Writes the game's sounds. Not built yet.
+int main() { return 0; }

@@ -1,0 +1,2 @@
+// Writes the game's sprite sheets. Not built yet.
+int main() { return 0; }
