@@ -1,9 +1,5 @@
-// Rooms: the room-file compiler with mirroring, the room update and the room drawing.
+// Rooms: the per-tick update and the drawing of one room.
 #include "world/room.h"
-
-void Room::compile(uint16_t, bool, bool) {
-    // Not built yet.
-}
 
 void Room::update() {
     // Not built yet.
