@@ -1,0 +1,161 @@
+// The per-link distribution of a team file's commands, the end-of-file checks shared with the
+// enemy files, and the command table.
+#include "scripts/distribution.h"
+
+#include <cassert>
+#include <cstdio>
+
+#include "core/game.h"
+#include "scripts/script_line.h"
+#include "scripts/vocabulary.h"
+
+namespace {
+
+// What an attack-like command becomes for each kind of link; a navi cannot attack at all.
+constexpr uint8_t attack_of_kind[] = {cmd_attack, cmd_shoot, cmd_warhammer, cmd_throw, cmd_skip};
+static_assert(sizeof attack_of_kind == LinkType::count, "one attack per link kind");
+
+constexpr int32_t table_debug_level = 50;  // the command table prints above this level
+
+bool isAttackLike(uint8_t cmd) {
+    return cmd == cmd_attack || cmd == cmd_shoot || cmd == cmd_throw || cmd == cmd_warhammer;
+}
+
+// A command concerns a link that it names, that its condition names, or every link when it
+// names none.
+bool concerns(const Command& command, const Link& link) {
+    if (command.has_link && command.link == link.id) return true;
+    if (command.pred_has_link && command.pred_link == link.id) return true;
+    return !command.has_link && !command.pred_has_link;
+}
+
+// Keeps a label in the list of a link that its command does not concern.
+Command placeholder(const Command& command, const Link& link) {
+    Command held;
+    held.cmd = cmd_skip;
+    held.has_label = 1;
+    copyLabel(held.label, command.label);
+    held.link = link.id;
+    return held;
+}
+
+bool hasLink(const Team& team, uint16_t id) {
+    for (const Link& link : team.links) {
+        if (link.id == id) return true;
+    }
+    return false;
+}
+
+// Index of the first labelled command with that label, or -1.
+int findLabel(const std::vector<Command>& commands, const char* label) {
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (commands[i].has_label && sameLabel(commands[i].label, label)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// Index of the later command of the first pair that shares a label, or -1. The first
+// labelled command that has a twin is the earliest occurrence of its label, so the first twin
+// found from the start of the list is that label's second occurrence.
+int findDuplicateLabel(const std::vector<Command>& commands) {
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (!commands[i].has_label) continue;
+        for (std::size_t j = 0; j < commands.size(); ++j) {
+            if (j != i && commands[j].has_label && sameLabel(commands[i].label, commands[j].label)) {
+                return static_cast<int>(j);
+            }
+        }
+    }
+    return -1;
+}
+
+// Checks one command of the team's list against the team's links and resolves a goto.
+void checkCommandTargets(Team& team, Command& command, const char* path) {
+    if (command.pred_has_link && !hasLink(team, command.pred_link)) {
+        commandFileError(path, command.line, "  command predicate link target of link%hu not found\n",
+                    command.pred_link);
+    }
+    if (command.cmd == cmd_goto) {
+        resolveGoto(team.commands, command, path);
+    } else if (!hasLink(team, command.link)) {
+        commandFileError(path, command.line, "  link target of L%hu not found\n", command.link);
+    }
+}
+
+void printCommandRow(unsigned index, const Command& command) {
+    std::printf("cmd-%03u: | ", index);
+    std::printf(" %3u | ", static_cast<unsigned>(command.line));
+    std::printf("%9s | ", command.has_label ? command.label : "none");
+    if (!command.has_pred) {
+        std::printf("%3s | ", "no");
+    } else if (command.pred_has_link) {
+        std::printf("%3hu | ", command.pred_link);
+    } else {
+        std::printf("%3s | ", "yes");
+    }
+    std::printf("%4s | ", command.negate ? "yes" : "no");
+    std::printf("%8s | ", condition_names[command.pred][0]);
+    std::printf("%7s | ", command_names[command.cmd][0]);
+    std::printf("%4hu | ", command.link);
+    std::printf("[%hu, %hu]\n", command.opts[0], command.opts[1]);
+}
+
+}  // namespace
+
+Command commandForLink(const Command& command, const Link& link) {
+    Command copy = command;
+    if (isAttackLike(command.cmd)) {
+        assert(link.type < LinkType::count && "a team link's type is a LinkType");
+        copy.cmd = attack_of_kind[link.type];
+    }
+    return copy;
+}
+
+void distributeCommand(Team& team, const Command& command) {
+    for (Link& link : team.links) {
+        if (concerns(command, link)) {
+            link.commands.push_back(commandForLink(command, link));
+        } else if (command.has_label) {
+            link.commands.push_back(placeholder(command, link));
+        }
+    }
+    team.commands.push_back(command);
+}
+
+void resolveGoto(const std::vector<Command>& commands, Command& goto_command, const char* path) {
+    const int index = findLabel(commands, goto_command.target);
+    if (index < 0) {
+        commandFileError(path, goto_command.line, "  goto target of %s not found\n", goto_command.target);
+    }
+    goto_command.opts[0] = static_cast<uint16_t>(index);
+}
+
+void checkDuplicateLabels(const std::vector<Command>& commands, const char* path) {
+    const int later = findDuplicateLabel(commands);
+    if (later >= 0) {
+        const Command& command = commands[static_cast<std::size_t>(later)];
+        commandFileError(path, command.line, "  duplicate command label of %s\n", command.label);
+    }
+}
+
+void finishTeamFile(Team& team, const char* path, int32_t debug_level) {
+    for (Command& command : team.commands) {
+        checkCommandTargets(team, command, path);
+    }
+    checkDuplicateLabels(team.commands, path);
+    team.link_count = static_cast<uint16_t>(team.links.size());
+    if (debug_level > table_debug_level) {
+        printCommandTable(team.commands);
+    }
+}
+
+void printCommandTable(const std::vector<Command>& commands) {
+    std::printf("\nCommands are as follows: \n");
+    std::printf("   ID    | LINE |   LABEL   | IF? | NOT? |   PRED   |   CMD   | LINK | OPTS  \n");
+    for (std::size_t m = 0; m < commands.size(); ++m) {
+        printCommandRow(static_cast<unsigned>(m), commands[m]);
+    }
+    std::printf("\n");
+}
