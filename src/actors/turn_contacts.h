@@ -1,18 +1,27 @@
 // What one link's turn found in its room, handed from the contact passes of the team tick to
-// the link's script step. Lives for one turn; nothing is appended to the room's lists between
-// the passes that fill it and the command that reads it, so the pointers stay valid.
+// the link's script step. Lives for one turn.
+//
+// The pointers stay valid for the whole turn: the object pass erases only the object it stands
+// on, so an object found earlier never moves, and nothing is appended to the room's lists
+// before the script step, whose appending commands (shoot, throw) read no contact. A found rupee is erased at once, so it is kept by its
+// code alone and never reached through a pointer.
 #pragma once
 
 #include <cstdint>
 
+#include "world/room_object.h"
+
 class Enemy;
-class RoomObject;
 
 struct TurnContacts {
-    // The last faced non-solid hazard, rupee, key or unthrown lever. A found rupee is erased
-    // from its room at once, so for a rupee only contact_code is kept and contact is null.
+    // The last faced non-solid hazard, key or unthrown lever; null for a rupee, which is gone.
     RoomObject* contact = nullptr;
-    uint8_t contact_code = 0;  // the contact's code when it was found; 0 = no contact
+    uint8_t contact_code = 0;     // the last faced contact's code, rupees included; 0 = none
     RoomObject* chest = nullptr;  // the last faced closed chest
     Enemy* foe = nullptr;         // the last live enemy of the room that the link faces
 };
+
+// Rupees of every colour: codes 22 to 36.
+constexpr bool isRupeeCode(uint8_t code) {
+    return code >= ObjectCode::rupee_first && code <= ObjectCode::rupee_last;
+}
