@@ -45,6 +45,10 @@ public:
     void draw() const;
 };
 
+constexpr float link_width = 58;  // the quad of a link or enemy, except while it swings
+constexpr float link_height = 64;
+constexpr uint32_t link_depth = 60002;  // depth layer of links and enemies
+
 // Walking speeds: the single-precision values nearest 0.983333 and 1.966666.
 constexpr float link_speed = 0.983333f;
 constexpr float navi_speed = 1.966666f;

@@ -1,21 +1,171 @@
-// Room objects: construction, flight and burning, drawing.
+// Room objects: construction by the value rule, one tick of flight and burning (arrows,
+// fireballs, and bombs through fuse, lit and blast), and drawing with the rupee animation.
 #include "world/room_object.h"
 
-RoomObject::RoomObject(uint8_t code, float x, float y, int16_t)
-    : code(code), x(x), y(y) {
-    // Not built yet.
+#include <GL/gl.h>
+
+#include <cassert>
+#include <cstdlib>
+
+#include "actors/direction.h"
+#include "core/game.h"
+#include "presentation/quad.h"
+#include "world/room.h"
+
+namespace {
+
+// Rupees run through three frames: their code, code + 1 and code + 2.
+constexpr bool isRupee(unsigned code) {
+    return code >= ObjectCode::rupee_first && code <= ObjectCode::rupee_last;
+}
+constexpr bool isArrow(unsigned code) {
+    return code >= ObjectCode::arrow && code < ObjectCode::fireball;
+}
+// Arrows and fireballs: they fly 3 units a tick until they meet something or an edge.
+constexpr bool isProjectile(unsigned code) {
+    return code >= ObjectCode::arrow && code < ObjectCode::bomb;
+}
+// A bomb's frames at any stage: fuse, lit or blast.
+constexpr bool isBombFrame(unsigned frame) {
+    return frame >= ObjectCode::bomb && frame <= ObjectCode::blast_last;
+}
+// Moving objects: arrows, fireballs, and bombs from the lit stage on. A thrown bomb (code 46)
+// never travels.
+constexpr bool isMovingCode(unsigned code) {
+    return isProjectile(code) || (code > ObjectCode::bomb && code <= ObjectCode::blast_last);
+}
+// Everything blocks except floor switches, hazards, rupees, keys, thrown bombs and levers.
+constexpr bool isSolidCode(unsigned code) {
+    return !(code == ObjectCode::floor_switch || code == ObjectCode::hazard || isRupee(code) ||
+             code == ObjectCode::key || code == ObjectCode::bomb ||
+             code == ObjectCode::switch_off || code == ObjectCode::switch_on);
 }
 
-RoomObject::RoomObject(uint8_t code, float x, float y) : code(code), x(x), y(y) {
-    // Not built yet.
+constexpr float projectile_speed = 3.0f;  // arrows and fireballs, units a tick
+constexpr float lit_speed = 1.5f;         // a lit bomb, less 1 for every full 100 of its counter
+constexpr int lit_slowdown_ticks = 100;
+
+// The bomb's timetable, counted in its updates: the fuse frame turns lit at a multiple of 120,
+// the lit frame turns into the blast at a multiple of 40, and the blast steps every 10.
+constexpr int fuse_ticks = 120;
+constexpr int lit_ticks = 40;
+constexpr int blast_ticks = 10;
+constexpr float blast_growth = 15.0f;  // added to width and height at every blast step
+constexpr float blast_shift = 7.5f;    // half the growth off x and y: the centre stays put
+
+// A bomb thrown sideways hops while its fuse burns: 0.2 × (6 − counter / 10) a tick, rising
+// for 59 updates, holding for 10, then sinking.
+constexpr double hop_step = 0.2;
+constexpr int hop_rising_steps = 6;
+constexpr int hop_ticks = 10;
+
+constexpr uint16_t room_frame_count = 60;  // entries of the room sheet's frame table
+constexpr uint16_t block_frame = 15;       // the picture of blocks that the table has no frame for
+
+// Rupees: three frames from their code on, a random starting phase, and a counter that runs
+// 0 to 61 over 62 draws, stepping the frame whenever it is 3 modulo 18.
+constexpr int rupee_phases = 3;
+constexpr int rupee_step_period = 18;
+constexpr int rupee_step_at = 3;
+constexpr int rupee_count_last = 60;  // the counter restarts at 0 once it is above this
+
+constexpr uint8_t sound_volume = 100;
+
+bool isSideways(uint8_t dir) { return dir == Direction::right || dir == Direction::left; }
+
+}  // namespace
+
+RoomObject::RoomObject(uint8_t code, float x, float y, int16_t value)
+    : alive(value < 0 ? 0 : 1),
+      moving(isMovingCode(code) ? 1 : 0),
+      code(code),
+      dir(Direction::up),
+      solid(isSolidCode(code) ? 1 : 0),
+      frame(code),
+      depth(room_object_depth),
+      texture(TextureId::basic_room),
+      width(room_object_size),
+      height(room_object_size),
+      x(x),
+      y(y),
+      anim_count(0),
+      trigger(static_cast<uint16_t>(value < 0 ? -static_cast<int32_t>(value) : value)) {
+    if (isRupee(code)) frame = static_cast<uint16_t>(code + std::rand() % rupee_phases);
 }
+
+RoomObject::RoomObject(uint8_t code, float x, float y) : RoomObject(code, x, y, 0) {}
 
 void RoomObject::setDirection(uint8_t new_dir) { dir = new_dir; }
 
 void RoomObject::update() {
-    // Not built yet.
+    if (!alive || code < ObjectCode::arrow || code > ObjectCode::blast_last) return;
+
+    // The last blast frame has been shown for its one tick.
+    if (frame >= ObjectCode::blast_last && anim_count % blast_ticks == 0) alive = 0;
+
+    float speed = 0;
+    if (isProjectile(code)) {
+        speed = projectile_speed;
+    } else {
+        ++anim_count;
+        const uint16_t stage = frame;
+        if (stage == ObjectCode::bomb) {
+            if (anim_count % fuse_ticks == 0) ++frame;
+            if (isSideways(dir)) {
+                const int steps = hop_rising_steps - anim_count / hop_ticks;
+                y = static_cast<float>(y + hop_step * steps);
+            }
+        } else if (stage == ObjectCode::bomb_lit) {
+            if (anim_count % lit_ticks == 0) {
+                game->playSound(snd_splosion, sound_volume, true);
+                ++frame;
+            }
+            speed = lit_speed - static_cast<float>(anim_count / lit_slowdown_ticks);
+        } else if (anim_count % blast_ticks == 0) {
+            width += blast_growth;
+            height += blast_growth;
+            x -= blast_shift;
+            y -= blast_shift;
+            ++frame;
+        }
+    }
+
+    const bool at_edge = (y <= limit_bottom && dir == Direction::down) ||
+                         (y >= limit_top && dir == Direction::up) ||
+                         (x >= limit_right && dir == Direction::right) ||
+                         (x <= limit_left && dir == Direction::left);
+    if (at_edge) {
+        // A bomb lying against an edge stops there and burns on.
+        if (isBombFrame(frame)) {
+            speed = 0;
+        } else {
+            alive = 0;
+        }
+        if (isArrow(code)) game->playSound(snd_link_arrow, sound_volume, true);
+    }
+
+    if (!moving) return;
+    assert(dir < Direction::count && "a room object's dir must be a Direction");
+    const Step step = direction_steps[dir];
+    x += speed * step.dx;
+    y += speed * step.dy;
 }
 
 void RoomObject::draw() {
-    // Not built yet.
+    if (!alive) return;
+
+    const uint16_t shown = frame < room_frame_count ? frame : block_frame;
+    FrameCoords coords;
+    getFrameCoords(texture, shown, coords);
+    bindSheet(texture);
+    glBegin(GL_QUADS);
+    emitQuad(x, y, x + width, y + height, static_cast<float>(depth), coords);
+    glEnd();
+
+    if (!isRupee(code)) return;
+    if (anim_count % rupee_step_period == rupee_step_at) {
+        ++frame;
+        if (frame > code + rupee_phases - 1) frame = code;
+    }
+    anim_count = anim_count > rupee_count_last ? 0 : static_cast<uint8_t>(anim_count + 1);
 }

@@ -1,10 +1,12 @@
 // Everything in a room that is neither tile, link nor enemy: blocks, chests, switches, levers,
-// hazards, rupees, keys, and the arrows, fireballs and bombs made during play.
+// hazards, rupees, keys, and the arrows, fireballs and bombs made during play. The record, the
+// flags each code fixes, construction, one tick of flight and burning, and drawing.
 #pragma once
 
 #include <cstdint>
 
 namespace ObjectCode {
+// Codes without a name are blocks: 15, 18 to 20, 55, 58, 59 and 60 to 99.
 enum Value : uint8_t {
     chest = 13,
     chest_open = 14,
@@ -25,13 +27,16 @@ enum Value : uint8_t {
 };
 }
 
+constexpr float room_object_size = 59;        // width and height of every object but a blast
+constexpr uint32_t room_object_depth = 60003;  // depth layer of room objects
+
 class RoomObject {
 public:
     uint8_t alive = 0;    // present and active; 0 once used up, burnt out, flown off or switched off
     uint8_t moving = 0;   // update steps it along dir each tick
     uint8_t code = 0;     // ObjectCode
-    uint8_t dir = 0;      // Direction of motion
-    uint8_t solid = 0;    // blocks a link or enemy that faces it
+    uint8_t dir = 0;      // Direction of motion; up at construction
+    uint8_t solid = 0;    // blocks a link or enemy that faces it; fixed by the code it was made with
     uint16_t frame = 0;   // current frame of the room sheet
     uint32_t depth = 0;   // depth coordinate of its quad
     uint8_t texture = 0;  // TextureId: always basic_room
@@ -46,6 +51,7 @@ public:
     RoomObject(uint8_t code, float x, float y, int16_t value);
     RoomObject(uint8_t code, float x, float y);
 
+    // Stores a Direction, unchecked; every creator of an arrow, bomb or fireball calls it.
     void setDirection(uint8_t dir);
     void update();  // one tick of flight and burning
     void draw();    // draws, and steps the rupee animation
