@@ -49,6 +49,7 @@ public:
 
     Game& operator*() { return object_; }
     Game* operator->() { return &object_; }
+    const Game* operator->() const { return &object_; }
 
     // The metrics the window set-up derives from the map width.
     void setMetrics() {
