@@ -1,0 +1,254 @@
+// The facing-contact tests: an actor touches a thing only when a point just beyond the edge
+// it faces lies inside that thing while the two stand side by side across that direction.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "actors/contacts.h"
+#include "actors/direction.h"
+#include "actors/link.h"
+#include "scripts/vocabulary.h"
+#include "world/room_object.h"
+
+namespace {
+
+// A live 58 × 64 actor.
+Link actorAt(float x, float y, uint8_t dir, uint8_t type = LinkType::regular) {
+    Link actor;
+    actor.alive = 1;
+    actor.type = type;
+    actor.dir = dir;
+    actor.width = 58;
+    actor.height = 64;
+    actor.x = x;
+    actor.y = y;
+    return actor;
+}
+
+// A live 59 × 59 object.
+RoomObject objectAt(uint8_t code, float x, float y, uint8_t dir = Direction::up) {
+    RoomObject object(code, x, y);
+    object.setDirection(dir);
+    return object;
+}
+
+constexpr uint8_t block = 15;
+
+// ---- the worked examples ----
+
+struct ActorCase {
+    const char* name;
+    float x, y;
+    uint8_t dir;
+    float other_x, other_y;
+    bool faces;
+};
+
+class FacesLink : public testing::TestWithParam<ActorCase> {};
+
+TEST_P(FacesLink, WorkedExample) {
+    const ActorCase& c = GetParam();
+    const Link actor = actorAt(c.x, c.y, c.dir);
+    const Link other = actorAt(c.other_x, c.other_y, Direction::down);
+    EXPECT_EQ(facesLink(actor, other), c.faces);
+    EXPECT_EQ(checkFacesLink(actor, other), c.faces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, FacesLink,
+    testing::Values(
+        ActorCase{"RightAgainstTheNextTile", 0, 0, Direction::right, 59, 0, true},
+        ActorCase{"RightJustOutOfReach", 0, 0, Direction::right, 60.1f, 0, false},
+        ActorCase{"UpInOneColumn", 0, 0, Direction::up, 0, 59, false},
+        ActorCase{"UpHalfAUnitAside", 0, 0, Direction::up, 0.5f, 59, true},
+        ActorCase{"RightOnlyTouchingAtTheTop", 0, 0, Direction::right, 59, 58, false},
+        ActorCase{"DownInOneColumn", 0, 0, Direction::down, 0, -59, false},
+        ActorCase{"DownHalfAUnitAside", 0, 0, Direction::down, -0.5f, -64, true},
+        ActorCase{"LeftAgainstTheNextTile", 0, 0, Direction::left, -59, 10, true},
+        ActorCase{"LeftFacingAwayFromIt", 0, 0, Direction::left, 59, 0, false},
+        ActorCase{"SameSpotUp", 0, 0, Direction::up, 0, 0, false},
+        ActorCase{"SameSpotRight", 0, 0, Direction::right, 0, 0, false},
+        ActorCase{"SameSpotDown", 0, 0, Direction::down, 0, 0, false},
+        ActorCase{"SameSpotLeft", 0, 0, Direction::left, 0, 0, false},
+        ActorCase{"TeamStartSpot", -25, -83, Direction::down, -25, -83, false}),
+    [](const testing::TestParamInfo<ActorCase>& info) { return std::string(info.param.name); });
+
+struct ObjectCase {
+    const char* name;
+    uint8_t dir;
+    float object_x, object_y;
+    bool faces;
+};
+
+class FacesObject : public testing::TestWithParam<ObjectCase> {};
+
+TEST_P(FacesObject, WorkedExample) {
+    const ObjectCase& c = GetParam();
+    const Link actor = actorAt(0, 0, c.dir);
+    EXPECT_EQ(facesObject(actor, objectAt(block, c.object_x, c.object_y)), c.faces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, FacesObject,
+    testing::Values(
+        ObjectCase{"UpWithinReachOfTheShortBox", Direction::up, 0, 53, true},
+        // the actor walks on until its quad overlaps the object by about 11 units
+        ObjectCase{"UpOneUnitFurther", Direction::up, 0, 54, false},
+        ObjectCase{"RightAgainstIt", Direction::right, 59, 0, true},
+        ObjectCase{"RightBesideButLowerThanTheShortBox", Direction::right, 59, 52, false},
+        ObjectCase{"RightBesideWithinTheShortBox", Direction::right, 59, 51.5f, true},
+        ObjectCase{"DownOnTopOfIt", Direction::down, 0.5f, -58.5f, true},
+        ObjectCase{"LeftAgainstIt", Direction::left, -58.5f, 0, true}),
+    [](const testing::TestParamInfo<ObjectCase>& info) { return std::string(info.param.name); });
+
+TEST(ObjectHitsObject, AnArrowMovingRightHitsABlockWhoseBottomMeetsItsTop) {
+    const RoomObject arrow = objectAt(ObjectCode::arrow + Direction::right, 0, 0, Direction::right);
+    EXPECT_TRUE(objectHitsObject(arrow, objectAt(block, 60, 59)));
+}
+
+TEST(ObjectHitsObject, SidesCountInclusively) {
+    const RoomObject arrow = objectAt(ObjectCode::arrow + Direction::up, 0, 0, Direction::up);
+    // the block's left edge is the arrow's right edge: still side by side
+    EXPECT_TRUE(objectHitsObject(arrow, objectAt(block, 59, 59)));
+    // an actor in the same place, with strict sides, does not face it
+    EXPECT_FALSE(facesObject(actorAt(1, 0, Direction::up), objectAt(block, 59, 53)));
+}
+
+TEST(ObjectHitsObject, TheTouchPointMustReachTheTarget) {
+    const RoomObject arrow = objectAt(ObjectCode::arrow + Direction::up, 0, 0, Direction::up);
+    EXPECT_TRUE(objectHitsObject(arrow, objectAt(block, 0, 60)));
+    EXPECT_FALSE(objectHitsObject(arrow, objectAt(block, 0, 60.2f)));
+}
+
+TEST(ObjectHitsObject, AnArrowHitsOnlyAlongItsOwnDirection) {
+    const RoomObject arrow = objectAt(ObjectCode::arrow + Direction::up, 0, 0, Direction::up);
+    EXPECT_FALSE(objectHitsObject(arrow, objectAt(block, 59.5f, 0)));
+    EXPECT_FALSE(objectHitsObject(arrow, objectAt(block, 0, -59.5f)));
+}
+
+// ---- a blast hits on every side ----
+
+struct SideCase {
+    const char* name;
+    float x, y;
+};
+
+class BlastSides : public testing::TestWithParam<SideCase> {};
+
+TEST_P(BlastSides, ABombOrBlastHitsATargetBesideItWhateverItsDirection) {
+    const SideCase& side = GetParam();
+    const RoomObject target = objectAt(block, side.x, side.y);
+    for (int code = ObjectCode::bomb; code <= ObjectCode::blast_last; ++code) {
+        for (uint8_t dir = 0; dir < Direction::count; ++dir) {
+            const RoomObject bomb = objectAt(static_cast<uint8_t>(code), 0, 0, dir);
+            EXPECT_TRUE(objectHitsObject(bomb, target)) << "code " << code << " dir " << int(dir);
+        }
+    }
+    for (int code = ObjectCode::arrow; code < ObjectCode::bomb; ++code) {
+        int hits = 0;
+        for (uint8_t dir = 0; dir < Direction::count; ++dir) {
+            hits += objectHitsObject(objectAt(static_cast<uint8_t>(code), 0, 0, dir), target);
+        }
+        EXPECT_EQ(hits, 1) << "a projectile hits only the way it flies, code " << code;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, BlastSides,
+    testing::Values(SideCase{"Below", 10, -59.5f}, SideCase{"Right", 59.5f, 10},
+                    SideCase{"Left", -59.5f, -10}, SideCase{"Above", -10, 59.5f}),
+    [](const testing::TestParamInfo<SideCase>& info) { return std::string(info.param.name); });
+
+TEST(ObjectHitsObject, NothingHitsOrIsHitWhenDead) {
+    RoomObject bomb = objectAt(ObjectCode::bomb, 0, 0);
+    RoomObject target = objectAt(block, 59.5f, 10);
+    ASSERT_TRUE(objectHitsObject(bomb, target));
+    target.alive = 0;
+    EXPECT_FALSE(objectHitsObject(bomb, target));
+    target.alive = 1;
+    bomb.alive = 0;
+    EXPECT_FALSE(objectHitsObject(bomb, target));
+}
+
+// ---- boxes ----
+
+TEST(ActorBox, AnActorsOwnBoxDoesNotGrowWithItsSprite) {
+    Link attacker = actorAt(0, 0, Direction::right);
+    attacker.width = 103;
+    attacker.height = 109;
+    EXPECT_TRUE(facesLink(attacker, actorAt(59, 0, Direction::down)));
+    EXPECT_FALSE(facesLink(attacker, actorAt(100, 0, Direction::down)));
+}
+
+TEST(ActorBox, AnAttackingLinkIsALargerTarget) {
+    const Link actor = actorAt(200, 0, Direction::left);
+    Link attacker = actorAt(100, 0, Direction::down);
+    EXPECT_FALSE(facesLink(actor, attacker));
+    attacker.width = 103;
+    attacker.height = 109;
+    EXPECT_TRUE(facesLink(actor, attacker));
+}
+
+TEST(TopEdges, TheActorsTopIsRoundedToSinglePrecision) {
+    // 0.1 + 58 rounds to the float that is also 58.1, so the top does not lie above it.
+    const Link actor = actorAt(0, 0.1f, Direction::right);
+    EXPECT_FALSE(facesLink(actor, actorAt(59, 58.1f, Direction::down)));
+    EXPECT_TRUE(facesLink(actor, actorAt(59, 58.09f, Direction::down)));
+}
+
+TEST(TopEdges, TheTargetsTopIsRoundedToSinglePrecision) {
+    // 0.1 + 64 rounds to the float that is also 64.1, so the actor's bottom is not below it.
+    const Link actor = actorAt(0, 64.1f, Direction::right);
+    EXPECT_FALSE(facesLink(actor, actorAt(59, 0.1f, Direction::down)));
+    EXPECT_TRUE(facesLink(actor, actorAt(59, 0.11f, Direction::down)));
+}
+
+// ---- who may face ----
+
+TEST(DeadActors, FacesLinkStillAnswersByPosition) {
+    Link actor = actorAt(0, 0, Direction::right);
+    Link other = actorAt(59, 0, Direction::down);
+    actor.alive = 0;
+    EXPECT_TRUE(facesLink(actor, other));
+    actor.alive = 1;
+    other.alive = 0;
+    EXPECT_TRUE(facesLink(actor, other));
+}
+
+TEST(DeadActors, CheckFacesLinkAnswersFalse) {
+    Link actor = actorAt(0, 0, Direction::right);
+    Link other = actorAt(59, 0, Direction::down);
+    ASSERT_TRUE(checkFacesLink(actor, other));
+    actor.alive = 0;
+    EXPECT_FALSE(checkFacesLink(actor, other));
+    actor.alive = 1;
+    other.alive = 0;
+    EXPECT_FALSE(checkFacesLink(actor, other));
+}
+
+TEST(DeadActors, NeitherADeadActorNorADeadObjectFaces) {
+    Link actor = actorAt(0, 0, Direction::up);
+    RoomObject object = objectAt(block, 0, 53);
+    ASSERT_TRUE(facesObject(actor, object));
+    actor.alive = 0;
+    EXPECT_FALSE(facesObject(actor, object));
+    actor.alive = 1;
+    object.alive = 0;
+    EXPECT_FALSE(facesObject(actor, object));
+}
+
+TEST(Navi, ANaviFacesNothingThroughTheCheckedTests) {
+    const Link navi = actorAt(0, 0, Direction::right, LinkType::navi);
+    const Link other = actorAt(59, 0, Direction::down);
+    EXPECT_TRUE(facesLink(navi, other));
+    EXPECT_FALSE(checkFacesLink(navi, other));
+    EXPECT_FALSE(facesObject(navi, objectAt(block, 59, 0)));
+}
+
+TEST(Navi, OthersCanFaceANavi) {
+    const Link actor = actorAt(0, 0, Direction::right);
+    const Link navi = actorAt(59, 0, Direction::left, LinkType::navi);
+    EXPECT_TRUE(checkFacesLink(actor, navi));
+}
+
+}  // namespace
