@@ -63,9 +63,8 @@ int findDuplicateLabel(const std::vector<Command>& commands) {
     for (std::size_t i = 0; i < commands.size(); ++i) {
         if (!commands[i].has_label) continue;
         for (std::size_t j = 0; j < commands.size(); ++j) {
-            if (j != i && commands[j].has_label && sameLabel(commands[i].label, commands[j].label)) {
-                return static_cast<int>(j);
-            }
+            if (j == i || !commands[j].has_label) continue;
+            if (sameLabel(commands[i].label, commands[j].label)) return static_cast<int>(j);
         }
     }
     return -1;
@@ -74,8 +73,9 @@ int findDuplicateLabel(const std::vector<Command>& commands) {
 // Checks one command of the team's list against the team's links and resolves a goto.
 void checkCommandTargets(Team& team, Command& command, const char* path) {
     if (command.pred_has_link && !hasLink(team, command.pred_link)) {
-        commandFileError(path, command.line, "  command predicate link target of link%hu not found\n",
-                    command.pred_link);
+        commandFileError(path, command.line,
+                         "  command predicate link target of link%hu not found\n",
+                         command.pred_link);
     }
     if (command.cmd == cmd_goto) {
         resolveGoto(team.commands, command, path);
@@ -127,7 +127,8 @@ void distributeCommand(Team& team, const Command& command) {
 void resolveGoto(const std::vector<Command>& commands, Command& goto_command, const char* path) {
     const int index = findLabel(commands, goto_command.target);
     if (index < 0) {
-        commandFileError(path, goto_command.line, "  goto target of %s not found\n", goto_command.target);
+        commandFileError(path, goto_command.line, "  goto target of %s not found\n",
+                         goto_command.target);
     }
     goto_command.opts[0] = static_cast<uint16_t>(index);
 }

@@ -60,5 +60,5 @@ CommandLine readCommandLine(const char* path, uint32_t line_number, const char* 
 
 // Prints "Error compiling <path>, line <n>" and the detail (a printf format with its
 // arguments) on standard output, then ends through errorExit as an invalid player file.
-[[noreturn]] void commandFileError(const char* path, uint32_t line_number, const char* detail, ...)
-    __attribute__((format(printf, 3, 4)));
+[[noreturn]] void commandFileError(const char* path, uint32_t line_number, const char* detail,
+                                   ...) __attribute__((format(printf, 3, 4)));

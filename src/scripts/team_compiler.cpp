@@ -18,8 +18,10 @@ constexpr int32_t progress_debug_level = 1;  // the file being compiled prints a
 
 // The team's name: its file's path without the last four characters, lower-cased.
 std::string teamName(const std::string& path) {
-    std::string name = path.size() > extension_length ? path.substr(0, path.size() - extension_length)
-                                                      : std::string();
+    std::string name;
+    if (path.size() > extension_length) {
+        name = path.substr(0, path.size() - extension_length);
+    }
     lowercase(name.data());
     return name;
 }
@@ -39,8 +41,9 @@ bool isSelectionWord(const char* word) {
 }
 
 bool scanSelection(const char* line, Selection& selection) {
-    return std::sscanf(line, " %255s l%hu %255s", selection.word, &selection.id, selection.kind) == 3
-           && isSelectionWord(selection.word);
+    const int items =
+        std::sscanf(line, " %255s l%hu %255s", selection.word, &selection.id, selection.kind);
+    return items == 3 && isSelectionWord(selection.word);
 }
 
 // Reads the operands of a team command into it; false when the command takes none here
@@ -121,7 +124,8 @@ private:
         for (const Link& link : team_.links) {
             if (link.id == selection.id) {
                 commandFileError(path_, line_number_,
-                            "  duplicate link ID - link%hu was already selected\n", selection.id);
+                                 "  duplicate link ID - link%hu was already selected\n",
+                                 selection.id);
             }
         }
         // Links cost nothing, so no selection can take a team over the map's budget.
@@ -134,7 +138,8 @@ private:
     void compileCommand(const char* line) {
         CommandLine command_line = readCommandLine(path_, line_number_, line);
         if (!scanOperands(command_line.text, command_line.command)) {
-            commandFileError(path_, line_number_, "  invalid command options of %s\n", command_line.text);
+            commandFileError(path_, line_number_, "  invalid command options of %s\n",
+                             command_line.text);
         }
         distributeCommand(team_, command_line.command);
         command_seen_ = true;
