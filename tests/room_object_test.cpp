@@ -184,7 +184,8 @@ TEST_P(RoomEdges, AProjectileDiesOnlyAtAnEdgeItMovesTowards) {
 INSTANTIATE_TEST_SUITE_P(
     Projectiles, RoomEdges,
     testing::Values(
-        EdgeCase{"ArrowAtTheBottom", ObjectCode::arrow + 2, 0, -328, Direction::down, 0, 0, -331, 1},
+        EdgeCase{"ArrowAtTheBottom", ObjectCode::arrow + 2, 0, -328, Direction::down, 0, 0, -331,
+                 1},
         EdgeCase{"ArrowAtTheRight", ObjectCode::arrow + 1, 270, 0, Direction::right, 0, 273, 0, 1},
         EdgeCase{"ArrowAtTheLeft", ObjectCode::arrow + 3, -321, 0, Direction::left, 0, -324, 0, 1},
         EdgeCase{"FireballAtTheTop", ObjectCode::fireball, 0, 300, Direction::up, 0, 0, 303, 0},

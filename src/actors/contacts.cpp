@@ -53,8 +53,9 @@ struct Facings {
 // True when a point a reach beyond one admitted side of the actor lies strictly inside the
 // target while the two stand side by side across that direction.
 bool facingTest(const Box& actor, const Box& target, bool inclusive, const Facings& facings) {
-    const bool beside_horizontally = lyingInside(actor.left, target.left, target.right, inclusive) ||
-                                     lyingInside(actor.right, target.left, target.right, inclusive);
+    const bool beside_horizontally =
+        lyingInside(actor.left, target.left, target.right, inclusive) ||
+        lyingInside(actor.right, target.left, target.right, inclusive);
     const bool beside_vertically = lyingInside(actor.top, target.bottom, target.top, inclusive) ||
                                    lyingInside(actor.bottom, target.bottom, target.top, inclusive);
     if (facings.admits(Direction::down) && beside_horizontally &&

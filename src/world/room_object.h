@@ -32,11 +32,11 @@ constexpr uint32_t room_object_depth = 60003;  // depth layer of room objects
 
 class RoomObject {
 public:
-    uint8_t alive = 0;    // present and active; 0 once used up, burnt out, flown off or switched off
+    uint8_t alive = 0;    // present and active; 0 once used up, burnt out, flown off, switched off
     uint8_t moving = 0;   // update steps it along dir each tick
     uint8_t code = 0;     // ObjectCode
     uint8_t dir = 0;      // Direction of motion; up at construction
-    uint8_t solid = 0;    // blocks a link or enemy that faces it; fixed by the code it was made with
+    uint8_t solid = 0;    // blocks a link or enemy facing it; fixed by the code it was made with
     uint16_t frame = 0;   // current frame of the room sheet
     uint32_t depth = 0;   // depth coordinate of its quad
     uint8_t texture = 0;  // TextureId: always basic_room
