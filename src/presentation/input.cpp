@@ -72,7 +72,7 @@ bool applyEvent(const sf::Event& event, int32_t& state, int32_t& view_mode) {
 
 void Game::processEvents() {
     if (!window) return;
-    sf::Event event;
+    sf::Event event{};
     while (window->pollEvent(event)) {
         if (applyEvent(event, status.state, view.mode)) window->close();
     }
