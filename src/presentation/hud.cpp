@@ -29,6 +29,11 @@ constexpr float panel_depth = 60002;      // behind the icons and texts, blended
 constexpr float panel_overhang = 10;      // how far the side panels reach past the view's edges
 constexpr int name_cells = 8;
 
+// The whole-map view in world units per room of the map: 1920 across, 1080 down.
+constexpr float units_across = 1920;
+constexpr float units_down = 1080;
+constexpr float panel_fraction = 2.5f;  // -left / 2.5: each side panel covers a fifth of the view
+
 constexpr double clock_cap = 6000000;  // 100 minutes: the clock shows 99:59 from here on
 
 const char* const ready_prompt = " Press enter to begin game. ";
@@ -43,7 +48,9 @@ struct BlockOrigin {
 BlockOrigin blockOrigin(int team, float w, float h, float gw) {
     const bool right_side = team >= 2;
     const bool lower = team % 2 == 1;
-    return {right_side ? 1920 * w - 11 * gw : 3 * gw, lower ? -720 * h : 0.0f};
+    // Names are 8 glyphs wide: the left ones start 3 glyph widths from the left edge, the
+    // right ones end 3 glyph widths from the right edge; the lower blocks stand two thirds down.
+    return {right_side ? units_across * w - 11 * gw : 3 * gw, lower ? -720 * h : 0.0f};
 }
 
 // One upright icon quad hanging below its top-left corner (x, y).
@@ -112,7 +119,7 @@ void Game::drawHUD() {
     // Panel origin: the top-left corner of the whole-map view.
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glTranslatef(-960 * w, 540 * h, 0);
+    glTranslatef(-units_across / 2 * w, units_down / 2 * h, 0);
 
     for (int t = 0; t < team_count; ++t) status.hud_scores[t] = static_cast<int16_t>(teams[t].score);
 
@@ -156,8 +163,10 @@ void Game::drawHUD() {
         drawText(count, origin.x + gw + 10, y);
     }
 
-    drawText("Time", 1920 * w - 10 * gw, -360 * h + ih);
-    drawText(clockText(status.time_left).c_str(), 1920 * w - 11 * gw + iw, -360 * h - 1.5f * ih);
+    // "Time" and the clock stand in the right strip, a third of the way down.
+    drawText("Time", units_across * w - 10 * gw, -360 * h + ih);
+    drawText(clockText(status.time_left).c_str(), units_across * w - 11 * gw + iw,
+             -360 * h - 1.5f * ih);
 
     drawMinimap(view.zoom, view.room_col, view.room_row);
 
@@ -169,10 +178,10 @@ void Game::drawHUD() {
     FrameCoords backdrop;
     getFrameCoords(TextureId::fonts, backdrop_frame, backdrop);
     const float top = panel_overhang;
-    const float bottom = -1080 * h - panel_overhang;
-    const float left_inner = -view.left / 2.5f;
-    const float right_inner = 1920 * w - view.right / 2.5f;
-    const float right_outer = 1920 * w + panel_overhang;
+    const float bottom = -units_down * h - panel_overhang;
+    const float left_inner = -view.left / panel_fraction;
+    const float right_inner = units_across * w - view.right / panel_fraction;
+    const float right_outer = units_across * w + panel_overhang;
     glBegin(GL_QUADS);
     emitVertex(0, top, backdrop.u0, backdrop.v1);
     emitVertex(left_inner, top, backdrop.u1, backdrop.v1);
@@ -187,7 +196,8 @@ void Game::drawHUD() {
     const char* prompt = status.state == GameState::paused  ? paused_prompt
                          : status.state == GameState::ready ? ready_prompt
                                                             : nullptr;
-    if (prompt != nullptr) drawText(prompt, -view.left - 270 * w, -540 * h + gh);
+    // Both prompts are 28 glyphs: their bottom edge lies on the middle line of the view.
+    if (prompt != nullptr) drawText(prompt, -view.left - 270 * w, -units_down / 2 * h + gh);
 
     view = saved;
     view.update(true);
