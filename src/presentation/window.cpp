@@ -25,6 +25,10 @@ constexpr double clear_depth = 60007.0;
 // Texels with alpha of this or less are discarded: the transparent parts of sprites neither
 // draw nor write depth.
 constexpr float alpha_cut = 64.0f / 255.0f;
+// The depth buffer that the depth layers of every draw routine need. Asked for with no depth
+// bits, the window library picks a context without any depth buffer wherever the display offers
+// one (as Mesa does), and then nearer layers drawn first are painted over by farther ones.
+constexpr unsigned depth_buffer_bits = 24;
 
 // Score-panel metrics per room of map width, in world units. The odd factors are the doubles
 // nearest 70/3 and 88/3.
@@ -111,8 +115,10 @@ void Game::initWindowAndAudio() {
     const std::vector<sf::VideoMode> modes = sf::VideoMode::getFullscreenModes();
     chooseVideoMode(config, modes);
     const sf::VideoMode mode(config.screen_width, config.screen_height, config.bits_per_pixel);
+    sf::ContextSettings requested = context_settings;
+    requested.depthBits = depth_buffer_bits;
     window.emplace();
-    window->create(mode, sf::String(window_title), sf::Style::Fullscreen, context_settings);
+    window->create(mode, sf::String(window_title), sf::Style::Fullscreen, requested);
     context_settings = window->getSettings();
     printWindowConfiguration(*this);
     window->setVerticalSyncEnabled(true);  // the main loop's only pacing

@@ -114,12 +114,13 @@ Signal getRupee() {
 
 Signal linkArrow() {
     Signal sound = pluck(0.3, 180.0, 0.995, 31);
-    strike(sound, 0.001, 0.09);
+    lowPass(sound, {{0.0, 6000.0}});
+    strike(sound, 0.004, 0.09);
     mixInto(sound, whoosh(0.22, 32, {{0.0, 3000.0}, {0.22, 900.0}}, 2.0, 0.05), 0.0, 0.5);
     Signal release = whiteNoise(0.012, 33);
     highPass(release, {{0.0, 3000.0}});
-    strike(release, 0.0005, 0.003);
-    mixInto(sound, release, 0.0, 0.4);
+    strike(release, 0.002, 0.003);
+    mixInto(sound, release, 0.002, 0.4);
     return finish(sound, usual_level);
 }
 
