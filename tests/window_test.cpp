@@ -8,8 +8,16 @@
 // process of its own, so each has its own display), and main ends the Xvfb and then the process
 // without running the exit handlers, which would talk to the display that has gone.
 #include <GL/gl.h>
+#include <SFML/Graphics/Image.hpp>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +27,10 @@
 #include "core/game.h"
 #include "presentation/window.h"
 #include "support/run_program.h"
+#include "support/temp_dir.h"
 #include "support/xvfb.h"
+
+extern char** environ;
 
 namespace {
 
@@ -230,6 +241,122 @@ TEST_P(PanelMetricsOnDisplay, FollowTheMapWidthThatTheViewTookOver) {
 INSTANTIATE_TEST_SUITE_P(Window, PanelMetricsOnDisplay,
                          testing::Values(MapWidth{1, 23.333334f, 30.0f, 20.0f, 29.333334f},
                                          MapWidth{3, 70.0f, 90.0f, 60.0f, 88.0f}));
+
+
+// The built program started in the background in dir, with its output streams in files of dir.
+class BackgroundGame {
+public:
+    BackgroundGame(const std::vector<std::string>& args, const TempDir& dir,
+                   const std::string& display_entry)
+        : dir_(dir) {
+        std::vector<std::string> env = {display_entry, "ALSOFT_DRIVERS=null"};
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string text = *entry;
+            if (text.rfind("DISPLAY=", 0) != 0 && text.rfind("ALSOFT_DRIVERS=", 0) != 0) {
+                env.push_back(text);
+            }
+        }
+        std::vector<std::string> argv_text = {gameBinary()};
+        argv_text.insert(argv_text.end(), args.begin(), args.end());
+        std::vector<char*> argv_list;
+        for (std::string& arg : argv_text) argv_list.push_back(arg.data());
+        argv_list.push_back(nullptr);
+        std::vector<char*> env_list;
+        for (std::string& entry : env) env_list.push_back(entry.data());
+        env_list.push_back(nullptr);
+        const std::string out = dir.path() + "/stdout.txt";
+        const std::string err = dir.path() + "/stderr.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+        if (posix_spawn(&pid_, argv_text[0].c_str(), &actions, nullptr, argv_list.data(),
+                        env_list.data()) != 0) {
+            pid_ = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+    }
+
+    ~BackgroundGame() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    bool started() const { return pid_ > 0; }
+
+    // Waits for the program to end; the exit status, or -1 when it is still running at the
+    // deadline (it is then killed).
+    int wait(std::chrono::seconds longest) {
+        const auto deadline = std::chrono::steady_clock::now() + longest;
+        while (pid_ > 0) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            if (std::chrono::steady_clock::now() > deadline) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return -1;
+    }
+
+    std::string out() const { return dir_.read("stdout.txt"); }
+    std::string err() const { return dir_.read("stderr.txt"); }
+
+private:
+    const TempDir& dir_;
+    pid_t pid_ = -1;
+};
+
+int onDisplay(const XvfbDisplay& display, const std::string& program,
+              const std::vector<std::string>& args) {
+    return runProgram(program, args, ".", {display.envEntry()}, 30).status;
+}
+
+// Pixels of a screenshot that are not black.
+size_t litPixels(const std::string& png) {
+    sf::Image shot;
+    if (!shot.loadFromFile(png)) return 0;
+    size_t lit = 0;
+    for (unsigned y = 0; y < shot.getSize().y; ++y) {
+        for (unsigned x = 0; x < shot.getSize().x; ++x) {
+            const sf::Color c = shot.getPixel(x, y);
+            if (c.r != 0 || c.g != 0 || c.b != 0) ++lit;
+        }
+    }
+    return lit;
+}
+
+TEST(RunningProgram, OpensItsWindowShowsFramesAndEndsWithStatusZeroOnQ) {
+    const XvfbDisplay& display = testDisplay();
+    ASSERT_TRUE(display.ok());
+    TempDir dir;
+    dir.copyGameDir();
+    BackgroundGame running({"-D", "4", "default.quf"}, dir, display.envEntry());
+    ASSERT_TRUE(running.started());
+    ASSERT_EQ(onDisplay(display, "/usr/bin/xdotool",
+                        {"search", "--sync", "--name", "^Quillmarsh, v-1\\.0a$"}), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // a few frames
+    const std::string shot = dir.path() + "/screen.png";
+    ASSERT_EQ(onDisplay(display, "/usr/bin/import", {"-window", "root", shot}), 0);
+    EXPECT_GT(litPixels(shot), 0u) << "the frames show the map";
+    EXPECT_EQ(onDisplay(display, "/usr/bin/xdotool", {"key", "q"}), 0);
+
+    EXPECT_EQ(running.wait(std::chrono::seconds(30)), 0);
+    EXPECT_EQ(running.err(), "");
+    const std::string out = running.out();
+    EXPECT_NE(out.find("Loading Sound buffers...\n\nQuillmarsh, v-1.0a Window configuration: \n"
+                       "\tDepth bits: "),
+              std::string::npos);
+    EXPECT_NE(out.find("\tStencil bits: "), std::string::npos);
+    EXPECT_NE(out.find("\tOpenGL v"), std::string::npos);
+}
 
 }  // namespace
 
