@@ -114,7 +114,8 @@ TEST_P(ConditionTest, AHoldingConditionRunsTheCommandAndAFalseOneSkipsIt) {
     wait.cmd = cmd_wait;
     scenario.world().enemy_scripts[EnemyType::blue_skel] = {guarded, wait};
     // A trigger group keeps the enemy in the list even when the turn finds it without health.
-    Enemy& enemy = scenario.addEnemy(room, EnemyType::blue_skel, mid_x, mid_y, Direction::down, 1);
+    Enemy& enemy =
+        scenario.addEnemy(room, EnemyType::blue_skel, mid_x, mid_y, Direction::down, 1);
     c.setup(scenario, enemy);
     room.updateEnemies();
     const Enemy& after = room.enemies.front();
@@ -195,10 +196,20 @@ TEST_P(MoveTest, AMoveLastsItsPassesOfSixtyTicksAndAtLeastOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnemyMoves, MoveTest,
-                         ::testing::Values(MoveCase{"move_zero.qef", 1}, MoveCase{"move_one.qef", 1},
-                                           MoveCase{"move_three.qef", 3}));
+                         ::testing::Values(MoveCase{"move_zero.qef", 1},
+                                           MoveCase{"move_one.qef", 1},
+                                           MoveCase{"move_three.qef", 3}),
+                         [](const auto& info) {
+                             const std::string script = info.param.script;
+                             return script.substr(0, script.find('.'));
+                         });
 
 // ---- Attacks and contacts -----------------------------------------------------------------
+
+std::string kindName(uint8_t type) {
+    const char* const kinds[EnemyType::count] = {"blue_skel", "red_skel", "green_eyegore"};
+    return kinds[type];
+}
 
 struct AttackCase {
     uint8_t type;
@@ -229,7 +240,8 @@ TEST_P(AttackTest, AnAttackHurtsTheFacedLinkOnceAsItsTickBecomesThirty) {
 INSTANTIATE_TEST_SUITE_P(EnemyAttacks, AttackTest,
                          ::testing::Values(AttackCase{EnemyType::blue_skel, 10},
                                            AttackCase{EnemyType::red_skel, 10},
-                                           AttackCase{EnemyType::green_eyegore, 30}));
+                                           AttackCase{EnemyType::green_eyegore, 30}),
+                         [](const auto& info) { return kindName(info.param.type); });
 
 TEST(EnemyAttack, ALinkAtTheSameSpotOfAnotherRoomIsNeverTheContact) {
     WorldScenario scenario(2, 1);

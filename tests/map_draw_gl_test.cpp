@@ -95,19 +95,25 @@ constexpr double wall_depth = 60005;
 
 // The wall ring of a room of w by h tiles, in drawing order.
 std::vector<Piece> wallRing(int w, int h) {
+    const double right = 59.0 * w - 220;   // the ring's outer right edge
+    const double bottom = 220 - 59.0 * h;  // and its outer bottom edge
     std::vector<Piece> ring;
     ring.push_back({0, -540, -291, 291, 540, corner_depth});
-    for (int i = 1; i <= w - 2; ++i) ring.push_back({1, 59.0 * i - 380, 59.0 * i - 321, 321, 540, wall_depth});
-    ring.push_back({2, 59.0 * w - 469, 59.0 * w - 220, 291, 540, corner_depth});
-    for (int j = 1; j <= h - 2; ++j) ring.push_back({6, -540, -321, 321 - 59.0 * j, 380 - 59.0 * j, wall_depth});
-    for (int j = 1; j <= h - 2; ++j) {
-        ring.push_back({8, 59.0 * w - 439, 59.0 * w - 220, 321 - 59.0 * j, 380 - 59.0 * j, wall_depth});
-    }
-    ring.push_back({10, -540, -291, 220 - 59.0 * h, 469 - 59.0 * h, corner_depth});
     for (int i = 1; i <= w - 2; ++i) {
-        ring.push_back({11, 59.0 * i - 380, 59.0 * i - 321, 220 - 59.0 * h, 439 - 59.0 * h, wall_depth});
+        ring.push_back({1, 59.0 * i - 380, 59.0 * i - 321, 321, 540, wall_depth});
     }
-    ring.push_back({12, 59.0 * w - 469, 59.0 * w - 220, 220 - 59.0 * h, 469 - 59.0 * h, corner_depth});
+    ring.push_back({2, 59.0 * w - 469, right, 291, 540, corner_depth});
+    for (int j = 1; j <= h - 2; ++j) {
+        ring.push_back({6, -540, -321, 321 - 59.0 * j, 380 - 59.0 * j, wall_depth});
+    }
+    for (int j = 1; j <= h - 2; ++j) {
+        ring.push_back({8, 59.0 * w - 439, right, 321 - 59.0 * j, 380 - 59.0 * j, wall_depth});
+    }
+    ring.push_back({10, -540, -291, bottom, 469 - 59.0 * h, corner_depth});
+    for (int i = 1; i <= w - 2; ++i) {
+        ring.push_back({11, 59.0 * i - 380, 59.0 * i - 321, bottom, 439 - 59.0 * h, wall_depth});
+    }
+    ring.push_back({12, 59.0 * w - 469, right, bottom, 469 - 59.0 * h, corner_depth});
     return ring;
 }
 
@@ -254,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DrawTest, OpenDoorsComeTopBottomLeftRightBetweenTheRingAndTheFloor) {
     Room& room = scenario.room();
-    for (const auto& cell : {std::pair{0, 6}, std::pair{12, 6}, std::pair{6, 0}, std::pair{6, 12}}) {
+    const std::pair<int, int> door_cells[] = {{0, 6}, {12, 6}, {6, 0}, {6, 12}};
+    for (const auto& cell : door_cells) {
         room.tiles[cell.first][cell.second] = TileCode::door;
     }
     room.draw();
@@ -278,6 +285,20 @@ TEST_F(DrawTest, AnInteriorCellHolding50IsDrawnAsFrame50) {
     expectPiece(drawn[cell], {50, 59.0 * 2 - 380, 59.0 * 2 - 321, 321 - 59.0 * 3, 380 - 59.0 * 3,
                               wall_depth},
                 "cell at column 2, row 3");
+}
+
+TEST_F(DrawTest, ARoomTooSmallForItsDoorCellsShowsPlainWallThere) {
+    Room room = emptyRoom(5, 5);
+    room.tiles[0][2] = TileCode::door;  // the middle of its top side, but not a door cell
+    room.draw();
+    EXPECT_EQ(drawnQuads().size(), wallRing(5, 5).size() + 9);
+}
+
+TEST_F(DrawTest, AGridWithFewerRowsThanItsHeightDrawsTheFloorItHas) {
+    Room& room = scenario.room();
+    room.tiles.resize(3);  // rows 1 and 2 of the interior are there
+    room.draw();
+    EXPECT_EQ(drawnQuads().size(), wallRing(13, 13).size() + 2 * 11);
 }
 
 TEST_F(DrawTest, ObjectsThenEnemiesFollowTheRoomsBatchInListOrder) {

@@ -22,7 +22,8 @@ constexpr uint8_t arrow_break_volume = 100;
 
 // Codes and frames 38 to 41 are the four arrows, one per direction.
 bool isArrow(uint16_t code_or_frame) {
-    return code_or_frame >= ObjectCode::arrow && code_or_frame < ObjectCode::arrow + Direction::count;
+    return code_or_frame >= ObjectCode::arrow &&
+           code_or_frame < ObjectCode::arrow + Direction::count;
 }
 
 // The commands an enemy of one kind runs. A kind with no commands, or without a script at
