@@ -30,7 +30,9 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
                      int timeout_seconds) {
     int out_pipe[2];
     int err_pipe[2];
-    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) {
+    // Close-on-exec, so that a program started at the same time from another thread does not
+    // inherit these pipes and keep them open past this program's end.
+    if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");
     }
     const pid_t pid = fork();

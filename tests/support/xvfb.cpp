@@ -11,7 +11,9 @@
 
 XvfbDisplay::XvfbDisplay(int width, int height) {
     int fds[2];
-    if (pipe(fds) != 0) {
+    // Close-on-exec, so that no other program the tests start keeps the pipe open; Xvfb itself
+    // gets the write end without the flag.
+    if (pipe2(fds, O_CLOEXEC) != 0) {
         return;
     }
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
@@ -21,6 +23,7 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
     }
     if (pid == 0) {
         close(fds[0]);
+        fcntl(fds[1], F_SETFD, 0);
         const int null_fd = open("/dev/null", O_RDWR);
         dup2(null_fd, STDIN_FILENO);
         dup2(null_fd, STDOUT_FILENO);
