@@ -54,6 +54,34 @@ bool masked(const std::vector<PixelRect>& rects, int x, int y) {
     return false;
 }
 
+constexpr int max_pictures = 20;
+
+struct Difference {
+    int count = 0;  // pixels that differ outside the masked rectangles; -1 for another size
+    int first_x = -1;
+    int first_y = -1;
+};
+
+Difference differingPixels(const sf::Image& a, const sf::Image& b,
+                           const std::vector<PixelRect>& rects) {
+    Difference difference;
+    if (a.getSize() != b.getSize()) {
+        difference.count = -1;
+        return difference;
+    }
+    for (unsigned y = 0; y < a.getSize().y; ++y) {
+        for (unsigned x = 0; x < a.getSize().x; ++x) {
+            if (masked(rects, static_cast<int>(x), static_cast<int>(y))) continue;
+            if (a.getPixel(x, y) == b.getPixel(x, y)) continue;
+            if (difference.count++ == 0) {
+                difference.first_x = static_cast<int>(x);
+                difference.first_y = static_cast<int>(y);
+            }
+        }
+    }
+    return difference;
+}
+
 int run(const XvfbDisplay& display, const std::string& dir, const std::string& program,
         const std::vector<std::string>& args) {
     return runProgram(program, args, dir, {display.envEntry()}, 30).status;
@@ -73,38 +101,32 @@ TEST(HudScreenshot, TheReadyStateOfTheFixtureMatchLooksAsRecorded) {
     ASSERT_EQ(run(display, dir.path(), "/usr/bin/xdotool",
                   {"search", "--sync", "--name", window_title}),
               0);
-    // The first frame is drawn before the score panel first switches blending on; wait until
-    // the picture has settled into the frames that repeat.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    const std::string shot = dir.path() + "/shot.png";
-    EXPECT_EQ(run(display, dir.path(), "/usr/bin/import", {"-window", "root", shot}), 0);
+    // Until the sheets are loaded the window shows nothing, and the first frame is drawn before
+    // the score panel first switches blending on; from the second frame on the picture stands
+    // still. So take pictures until one agrees with the recorded one, or give up.
+    sf::Image expected;
+    ASSERT_TRUE(expected.loadFromFile(fixturesDir() + "/window_match_ready.png"));
+    const std::vector<PixelRect> rects = rupeeIcons();
+    sf::Image actual;
+    Difference difference;
+    for (int attempt = 0; attempt < max_pictures; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const std::string shot = dir.path() + "/shot.png";
+        ASSERT_EQ(run(display, dir.path(), "/usr/bin/import", {"-window", "root", shot}), 0);
+        ASSERT_TRUE(actual.loadFromFile(shot));
+        difference = differingPixels(actual, expected, rects);
+        if (difference.count == 0) break;
+    }
     EXPECT_EQ(run(display, dir.path(), "/usr/bin/xdotool", {"key", "q"}), 0);
     const RunResult result = game_run.get();
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
 
-    sf::Image actual;
-    sf::Image expected;
-    ASSERT_TRUE(actual.loadFromFile(shot));
-    ASSERT_TRUE(expected.loadFromFile(fixturesDir() + "/window_match_ready.png"));
-    ASSERT_EQ(actual.getSize(), expected.getSize());
-    const std::vector<PixelRect> rects = rupeeIcons();
-    int differing = 0;
-    int first_x = -1, first_y = -1;
-    for (unsigned y = 0; y < actual.getSize().y; ++y) {
-        for (unsigned x = 0; x < actual.getSize().x; ++x) {
-            if (masked(rects, static_cast<int>(x), static_cast<int>(y))) continue;
-            if (actual.getPixel(x, y) == expected.getPixel(x, y)) continue;
-            if (differing++ == 0) {
-                first_x = static_cast<int>(x);
-                first_y = static_cast<int>(y);
-            }
-        }
-    }
-    if (differing != 0) actual.saveToFile("window_match_ready_actual.png");  // for a look
-    EXPECT_EQ(differing, 0) << "first differing pixel at (" << first_x << ", " << first_y
-                            << "); the picture taken is window_match_ready_actual.png in "
-                            << "the test's working directory";
+    if (difference.count != 0) actual.saveToFile("window_match_ready_actual.png");  // for a look
+    EXPECT_EQ(difference.count, 0)
+        << "first differing pixel at (" << difference.first_x << ", " << difference.first_y
+        << "); the picture taken is window_match_ready_actual.png in the test's working "
+        << "directory";
 }
 
 }  // namespace
