@@ -144,6 +144,9 @@ TEST_P(PanelMetrics, AreTheMapWidthTimesTheFactorsRoundedOnceToSinglePrecision) 
 INSTANTIATE_TEST_SUITE_P(Window, PanelMetrics,
                          testing::Values(MetricsCase{1, 23.333334f, 30.0f, 20.0f, 29.333334f},
                                          MetricsCase{3, 70.0f, 90.0f, 60.0f, 88.0f},
-                                         MetricsCase{0, 0.0f, 0.0f, 0.0f, 0.0f}));
+                                         MetricsCase{0, 0.0f, 0.0f, 0.0f, 0.0f}),
+                         [](const testing::TestParamInfo<MetricsCase>& info) {
+                             return std::to_string(info.param.map_width) + "_rooms_wide";
+                         });
 
 }  // namespace

@@ -36,6 +36,7 @@ namespace {
 
 constexpr unsigned screen_width = 1920;
 constexpr unsigned screen_height = 1080;
+constexpr int max_screenshots = 40;  // taken a quarter of a second apart until one shows a frame
 
 XvfbDisplay* process_display = nullptr;  // started by the first test, ended by main
 
@@ -240,8 +241,20 @@ TEST_P(PanelMetricsOnDisplay, FollowTheMapWidthThatTheViewTookOver) {
 
 INSTANTIATE_TEST_SUITE_P(Window, PanelMetricsOnDisplay,
                          testing::Values(MapWidth{1, 23.333334f, 30.0f, 20.0f, 29.333334f},
-                                         MapWidth{3, 70.0f, 90.0f, 60.0f, 88.0f}));
+                                         MapWidth{3, 70.0f, 90.0f, 60.0f, 88.0f}),
+                         [](const testing::TestParamInfo<MapWidth>& info) {
+                             return std::to_string(info.param.width) + "_rooms_wide";
+                         });
 
+
+// Whether the environment entry names a variable that entries already sets.
+bool setHere(const std::vector<std::string>& entries, const std::string& entry) {
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    for (const std::string& own : entries) {
+        if (own.compare(0, name.size(), name) == 0) return true;
+    }
+    return false;
+}
 
 // The built program started in the background in dir, with its output streams in files of dir.
 class BackgroundGame {
@@ -249,12 +262,15 @@ public:
     BackgroundGame(const std::vector<std::string>& args, const TempDir& dir,
                    const std::string& display_entry)
         : dir_(dir) {
-        std::vector<std::string> env = {display_entry, "ALSOFT_DRIVERS=null"};
+        // In the sanitized build the system's OpenGL driver leaks a few bytes from a module it
+        // has unloaded by the time the leak check runs, which no suppression can name, and the
+        // failed check would end the program before its output is written; the game's own
+        // memory is checked by the in-process tests.
+        std::vector<std::string> env = {display_entry, "ALSOFT_DRIVERS=null",
+                                        "ASAN_OPTIONS=detect_leaks=0"};
         for (char** entry = environ; *entry != nullptr; ++entry) {
             const std::string text = *entry;
-            if (text.rfind("DISPLAY=", 0) != 0 && text.rfind("ALSOFT_DRIVERS=", 0) != 0) {
-                env.push_back(text);
-            }
+            if (!setHere(env, text)) env.push_back(text);
         }
         std::vector<std::string> argv_text = {gameBinary()};
         argv_text.insert(argv_text.end(), args.begin(), args.end());
@@ -342,10 +358,15 @@ TEST(RunningProgram, OpensItsWindowShowsFramesAndEndsWithStatusZeroOnQ) {
     ASSERT_TRUE(running.started());
     ASSERT_EQ(onDisplay(display, "/usr/bin/xdotool",
                         {"search", "--sync", "--name", "^Quillmarsh, v-1\\.0a$"}), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // a few frames
+    // The first frames may take a moment (far longer in the sanitized build).
     const std::string shot = dir.path() + "/screen.png";
-    ASSERT_EQ(onDisplay(display, "/usr/bin/import", {"-window", "root", shot}), 0);
-    EXPECT_GT(litPixels(shot), 0u) << "the frames show the map";
+    size_t lit = 0;
+    for (int attempt = 0; attempt < max_screenshots && lit == 0; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        ASSERT_EQ(onDisplay(display, "/usr/bin/import", {"-window", "root", shot}), 0);
+        lit = litPixels(shot);
+    }
+    EXPECT_GT(lit, 0u) << "the frames show the map";
     EXPECT_EQ(onDisplay(display, "/usr/bin/xdotool", {"key", "q"}), 0);
 
     EXPECT_EQ(running.wait(std::chrono::seconds(30)), 0);

@@ -29,8 +29,12 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
         dup2(null_fd, STDOUT_FILENO);
         dup2(null_fd, STDERR_FILENO);
         const std::string fd_text = std::to_string(fds[1]);
+        // -noreset: by default the server resets when its last client leaves and refuses
+        // connections meanwhile, so a program that closes its first connection and opens the
+        // next (the window library does, listing the video modes before opening the window)
+        // could be refused.
         execlp("Xvfb", "Xvfb", "-displayfd", fd_text.c_str(), "-screen", "0", screen.c_str(),
-               "-nolisten", "tcp", static_cast<char*>(nullptr));
+               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
