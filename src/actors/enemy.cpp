@@ -2,7 +2,6 @@
 // damage, and drawing.
 #include "actors/enemy.h"
 
-#include <GL/gl.h>
 
 #include <cassert>
 
@@ -145,10 +144,5 @@ void Enemy::takeDamage(int16_t amount) {
 
 void Enemy::draw() const {
     if (!alive) return;
-    FrameCoords coords;
-    getFrameCoords(texture, frame, coords);
-    bindSheet(texture);
-    glBegin(GL_QUADS);
-    emitQuad(x, y, x + width, y + height, static_cast<float>(depth), coords);
-    glEnd();
+    drawSprite(texture, frame, x, y, width, height, depth);
 }

@@ -2,7 +2,6 @@
 // command its frames, size and movement, damage, and drawing.
 #include "actors/link.h"
 
-#include <GL/gl.h>
 
 #include <cassert>
 #include <cstdio>
@@ -245,11 +244,5 @@ void Link::takeDamage(int16_t amount) {
 
 void Link::draw() const {
     if (!alive) return;
-    FrameCoords coords;
-    getFrameCoords(texture, frame, coords);
-    bindSheet(texture);
-    glBegin(GL_QUADS);
-    emitQuad(x, y, x + width, y + height, static_cast<float>(depth), coords,
-             dir == Direction::right);
-    glEnd();
+    drawSprite(texture, frame, x, y, width, height, depth, dir == Direction::right);
 }

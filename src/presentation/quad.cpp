@@ -19,3 +19,13 @@ void emitQuad(float left, float bottom, float right, float top, float depth,
     glTexCoord2d(u0, frame.v0);
     glVertex3f(left, top, depth);
 }
+
+void drawSprite(uint8_t slot, uint16_t frame, float x, float y, float width, float height,
+                uint32_t depth, bool mirrored) {
+    FrameCoords coords;
+    getFrameCoords(slot, frame, coords);
+    bindSheet(slot);
+    glBegin(GL_QUADS);
+    emitQuad(x, y, x + width, y + height, static_cast<float>(depth), coords, mirrored);
+    glEnd();
+}

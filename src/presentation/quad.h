@@ -11,6 +11,11 @@
 // Binds the OpenGL texture of a sheet (a TextureId) to GL_TEXTURE_2D.
 void bindSheet(uint8_t slot);
 
+// Draws one sprite in a batch of its own: binds the sheet, and lays frame of that sheet over the
+// quad from (x, y) to (x + width, y + height) at depth.
+void drawSprite(uint8_t slot, uint16_t frame, float x, float y, float width, float height,
+                uint32_t depth, bool mirrored = false);
+
 // Emits the four vertices of one quad at depth, inside a glBegin(GL_QUADS)/glEnd pair that the
 // caller opens and closes. mirrored swaps u0 and u1 (a link facing right).
 void emitQuad(float left, float bottom, float right, float top, float depth,

@@ -2,7 +2,6 @@
 // fireballs, and bombs through fuse, lit and blast), and drawing with the rupee animation.
 #include "world/room_object.h"
 
-#include <GL/gl.h>
 
 #include <cassert>
 #include <cstdlib>
@@ -155,12 +154,7 @@ void RoomObject::draw() {
     if (!alive) return;
 
     const uint16_t shown = frame < room_frame_count ? frame : block_frame;
-    FrameCoords coords;
-    getFrameCoords(texture, shown, coords);
-    bindSheet(texture);
-    glBegin(GL_QUADS);
-    emitQuad(x, y, x + width, y + height, static_cast<float>(depth), coords);
-    glEnd();
+    drawSprite(texture, shown, x, y, width, height, depth);
 
     if (!isRupee(code)) return;
     if (anim_count % rupee_step_period == rupee_step_at) {
