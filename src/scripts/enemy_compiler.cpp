@@ -26,12 +26,8 @@ bool scanOperands(const char* text, Command& command) {
         return false;
     case cmd_move:
         return std::sscanf(text, "%255s %hu", word, &command.opts[0]) == 2;
-    case cmd_goto: {
-        char target[line_buffer_size] = {};
-        if (std::sscanf(text, "%255s %255s", word, target) != 2) return false;
-        copyLabel(command.target, target);
-        return true;
-    }
+    case cmd_goto:
+        return scanGotoOperands(text, command);
     default:
         return std::sscanf(text, "%255s", word) == 1;
     }

@@ -51,6 +51,14 @@ bool isSkippedCommandLine(const char* line) {
     return line[0] == '#' || line[0] == '\r' || line[0] == '\n';
 }
 
+bool scanGotoOperands(const char* text, Command& command) {
+    char word[line_buffer_size] = {};
+    char target[line_buffer_size] = {};
+    if (std::sscanf(text, "%255s %255s", word, target) != 2) return false;
+    copyLabel(command.target, target);
+    return true;
+}
+
 void copyLabel(char (&to)[label_length + 1], const char* from) {
     const std::size_t kept = std::min<std::size_t>(std::strlen(from), label_length);
     std::memcpy(to, from, kept);

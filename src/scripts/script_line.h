@@ -32,6 +32,10 @@ bool isSkippedCommandLine(const char* line);
 // Copies a label or goto target into a command, keeping its first 16 characters.
 void copyLabel(char (&to)[label_length + 1], const char* from);
 
+// The operands of a goto, "word target", the same in team and enemy files: stores the target
+// (its first 16 characters); false when the text has no target.
+bool scanGotoOperands(const char* text, Command& command);
+
 // A command line taken apart, nothing looked up yet.
 struct LineParts {
     uint8_t has_label = 0;

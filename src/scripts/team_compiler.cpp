@@ -57,12 +57,8 @@ bool scanOperands(const char* text, Command& command) {
     case cmd_move:
         command.has_link = 1;
         return std::sscanf(text, "%255s l%hu %hu", word, &command.link, &command.opts[0]) == 3;
-    case cmd_goto: {
-        char target[line_buffer_size] = {};
-        if (std::sscanf(text, "%255s %255s", word, target) != 2) return false;
-        copyLabel(command.target, target);
-        return true;
-    }
+    case cmd_goto:
+        return scanGotoOperands(text, command);
     default:
         command.has_link = 1;
         return std::sscanf(text, "%255s l%hu", word, &command.link) == 2;
