@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "bench_frame.h"
+#include "presentation/quad.h"
+#include "world/room.h"
 #include "support/match_runner.h"
 #include "support/temp_dir.h"
 #include "support/xvfb.h"
@@ -67,6 +69,24 @@ void BM_EmptyFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The least that any frame covering the window costs: a single floor-tile quad stretched over
+// the whole view, in the drawing state the match leaves (depth and alpha test, texture,
+// blending), then display. The drawn frame fills the window with the map and the side panels,
+// so it cannot be faster than this on the same renderer.
+void BM_WindowCoveredOnce(benchmark::State& state) {
+    Game& g = scene().match->game();
+    const View& view = g.view;
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        drawSprite(TextureId::basic_room, TileCode::floor, view.left, view.bottom,
+                   view.right - view.left, view.top - view.bottom, 60005);
+        g.window->display();
+    }
+}
+BENCHMARK(BM_WindowCoveredOnce)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
