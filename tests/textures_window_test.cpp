@@ -44,7 +44,7 @@ TEST(TextureLoading, AtDebugLevelFourTheLoadingMessagesShareOneLine) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(xdotool(display, dir.path(), {"key", "Escape"}), 0);
     const RunResult result = game_run.get();
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("\nLoading sound buffers...Loading texture data...done.\n"),
               std::string::npos)
         << result.out;
