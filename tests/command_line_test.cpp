@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"short_option_longer_than_two_characters", {"-height", "600", "t.quf"}},
                     Case{"help_word_as_short_option", {"-help", "x"}},
                     Case{"option_without_dash", {"x", "5", "t.quf"}},
+                    Case{"option_without_dash_after_the_count", {"x", "5", "-D", "5", "t.quf"}},
+                    Case{"bare_word_after_an_option_and_its_value", {"-W", "-D", "5", "t.quf"}},
                     Case{"lone_dash", {"-", "5", "t.quf"}},
                     Case{"unknown_letter", {"-Q", "5", "t.quf"}},
                     Case{"lower_case_letter", {"-w", "5", "t.quf"}},
@@ -87,6 +89,50 @@ TEST(CommandLine, MoreThan126OptionArgumentsAreAUsageError) {
     const RunResult run = runGame(args, dir.path());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, usage_text);
+}
+
+// The configuration print as start-up shows it: after every script file has compiled and before
+// the sounds load, with the size asked for on the command line. A missing first sound ends the
+// run there, so no display is needed.
+const char* const config_print_then_sound_loading =
+    "\n\nCompiling enemy file scripts/enemies/green_eyegore_commands.qef\n"
+    "\nCurrent configuration information:\n"
+    "\tDebug level:           6\n"
+    "\tScreen pixel width:  800\n"
+    "\tScreen pixel height: 600\n"
+    "\tTeam 0 file name:      default.quf\n"
+    "\tTeam 1 file name:      default.quf\n"
+    "\tTeam 2 file name:      default.quf\n"
+    "\tTeam 3 file name:      default.quf\n"
+    "\tMap file name:      default.qmf\n"
+    "\n"
+    "Loading Sound buffers...\n";
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST(StartUp, PrintsTheConfigurationAfterTheCompilersAndBeforeTheSoundsFromLevelSix) {
+    TempDir dir;
+    dir.copyGameDir();
+    dir.remove("audio/arrowHit.ogg");  // the first sound slot
+    const RunResult run = runGame({"-D", "6", "-W", "800", "-H", "600", "default.quf"}, dir.path());
+    EXPECT_EQ(run.status, 10);
+    EXPECT_PRED2(endsWith, run.out, config_print_then_sound_loading);
+    EXPECT_EQ(run.err,
+              "\nError: audio problem in audio/arrowHit.ogg\nquillmarsh exited with error code 10\n");
+}
+
+TEST(StartUp, PrintsNoConfigurationAtLevelFive) {
+    TempDir dir;
+    dir.copyGameDir();
+    dir.remove("audio/arrowHit.ogg");
+    const RunResult run = runGame({"-D", "5", "default.quf"}, dir.path());
+    EXPECT_EQ(run.status, 10);
+    EXPECT_EQ(run.out.find("Current configuration information:"), std::string::npos);
+    EXPECT_PRED2(endsWith, run.out,
+                 "\n\nCompiling enemy file scripts/enemies/green_eyegore_commands.qef\n"
+                 "Loading Sound buffers...\n");
 }
 
 }  // namespace
