@@ -2,6 +2,7 @@
 // damage and death.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "actors/direction.h"
@@ -272,6 +273,75 @@ TEST_F(EnemyDamage, DamageBelowTheHealthLeavesItFighting) {
     enemy.act(cmd_move);
     EXPECT_EQ(enemy.alive, 1);
     EXPECT_EQ(enemy.y, -link_speed);
+}
+
+// ---- walking on from whatever frame it shows ----
+
+struct WalkOnCase {
+    const char* name;
+    uint16_t code;
+    uint8_t dir;
+    uint16_t frame;  // shown before the walk
+    uint16_t next;   // shown after the first step
+};
+
+class WalkOn : public testing::TestWithParam<WalkOnCase> {};
+
+TEST_P(WalkOn, OnlyAFrameAboveTheRunReturnsToItsFirst) {
+    const WalkOnCase& c = GetParam();
+    Enemy enemy = facing(c.code, c.dir);
+    enemy.frame = c.frame;
+    enemy.script_tick = 0;
+    enemy.act(cmd_move);
+    EXPECT_EQ(enemy.frame, c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, WalkOn,
+    testing::Values(
+        // a room flipped top to bottom turns its enemies up on their down-facing frames
+        WalkOnCase{"FlippedBlueSkeleton", 100, Direction::up, 12, 0},
+        WalkOnCase{"FlippedRedSkeleton", 101, Direction::up, 36, 24},
+        WalkOnCase{"FlippedEyegore", 102, Direction::up, 54, 48},
+        // below the run the walk counts on; no return at tick 0
+        WalkOnCase{"EyegoreBelowItsRightRun", 102, Direction::right, 48, 49},
+        WalkOnCase{"BlueSkeletonBelowItsLeftRun", 100, Direction::left, 12, 13}),
+    [](const testing::TestParamInfo<WalkOnCase>& info) { return std::string(info.param.name); });
+
+// ---- the enemy's sounds: forced, at full volume, whatever is in view ----
+
+// Every voice of the ring busy with a long silent sound, and the camera on rooms far away, so
+// that only a forced plain sound can take voice 0.
+class EnemySounds : public ActorGameTest {
+protected:
+    EnemySounds() {
+        const std::vector<sf::Int16> silence(60000, 0);
+        for (sf::SoundBuffer& buffer : game_object_.sound_buffers) {
+            buffer.loadFromSamples(silence.data(), silence.size(), 1, 1000);
+        }
+        for (int v = 0; v < voice_count; ++v) game_object_.playSound(snd_switch, 1, true);
+        game_object_.view.room_col = 40;
+        game_object_.view.room_row = 40;
+    }
+
+    void expectOnVoiceZero(int sound) {
+        EXPECT_EQ(game_object_.voices[0].getBuffer(), &game_object_.sound_buffers[sound]);
+        EXPECT_FLOAT_EQ(game_object_.voices[0].getVolume(), 100.0f);
+        EXPECT_EQ(game_object_.status.next_voice, 1);
+    }
+};
+
+TEST_F(EnemySounds, BeingHitCutsOffABusyVoice) {
+    Enemy enemy(102, 0, 0);
+    enemy.takeDamage(10);
+    expectOnVoiceZero(snd_enemy_hit);
+}
+
+TEST_F(EnemySounds, DyingCutsOffABusyVoice) {
+    Enemy enemy(100, 0, 0);
+    enemy.health = 0;
+    enemy.act(cmd_wait);
+    expectOnVoiceZero(snd_enemy_kill);
 }
 
 }  // namespace

@@ -480,4 +480,51 @@ TEST_F(LinkDamage, TakesTheAmountOffHealthAndDiesAtTheNextAction) {
     EXPECT_EQ(soundsPlayed(), std::vector<int>(2, snd_link_hurt1));  // dying itself is silent
 }
 
+// ---- the link's sounds: forced, at full volume, whatever is in view ----
+
+// Every voice of the ring busy with a long silent sound, and the camera on rooms far from any
+// link, so that only a forced plain sound can take voice 0.
+class LinkSounds : public ActorGameTest {
+protected:
+    LinkSounds() {
+        const std::vector<sf::Int16> silence(60000, 0);
+        for (sf::SoundBuffer& buffer : game_object_.sound_buffers) {
+            buffer.loadFromSamples(silence.data(), silence.size(), 1, 1000);
+        }
+        for (int v = 0; v < voice_count; ++v) game_object_.playSound(snd_switch, 1, true);
+        game_object_.view.room_col = 40;
+        game_object_.view.room_row = 40;
+    }
+
+    void expectOnVoiceZero(int sound) {
+        EXPECT_EQ(game_object_.voices[0].getBuffer(), &game_object_.sound_buffers[sound]);
+        EXPECT_FLOAT_EQ(game_object_.voices[0].getVolume(), 100.0f);
+        EXPECT_EQ(game_object_.status.next_voice, 1);
+    }
+};
+
+TEST_F(LinkSounds, TheHurtCryCutsOffABusyVoice) {
+    Link link = facing(Direction::up);
+    link.takeDamage(5);
+    expectOnVoiceZero(snd_link_hurt1);
+}
+
+struct HammerSoundCase {
+    uint8_t tick;
+    int sound;
+};
+
+class HammerSounds : public LinkSounds, public testing::WithParamInterface<HammerSoundCase> {};
+
+TEST_P(HammerSounds, TheSwingAndTheStrikeCutOffABusyVoice) {
+    Link link = facing(Direction::left, LinkType::heavy);
+    link.tick = GetParam().tick;
+    link.act(cmd_warhammer);
+    expectOnVoiceZero(GetParam().sound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ticks, HammerSounds,
+                         testing::Values(HammerSoundCase{0, snd_hammer_swing},
+                                         HammerSoundCase{50, snd_hammer_hit}));
+
 }  // namespace
