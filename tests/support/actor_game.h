@@ -67,3 +67,24 @@ private:
         return argv;
     }
 };
+
+// Every voice of the ring busy with a long silent sound, and the camera on rooms far from any
+// actor, so that only a forced plain sound can take voice 0.
+class BusyVoicesTest : public ActorGameTest {
+protected:
+    BusyVoicesTest() {
+        const std::vector<sf::Int16> silence(60000, 0);
+        for (sf::SoundBuffer& buffer : game_object_.sound_buffers) {
+            buffer.loadFromSamples(silence.data(), silence.size(), 1, 1000);
+        }
+        for (int v = 0; v < voice_count; ++v) game_object_.playSound(snd_switch, 1, true);
+        game_object_.view.room_col = 40;
+        game_object_.view.room_row = 40;
+    }
+
+    void expectOnVoiceZero(int sound) {
+        EXPECT_EQ(game_object_.voices[0].getBuffer(), &game_object_.sound_buffers[sound]);
+        EXPECT_FLOAT_EQ(game_object_.voices[0].getVolume(), 100.0f);
+        EXPECT_EQ(game_object_.status.next_voice, 1);
+    }
+};
