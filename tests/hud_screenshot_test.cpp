@@ -19,12 +19,6 @@ namespace {
 
 const char* const window_title = "Quillmarsh, v-1.0a";
 
-// The environment of the program's run. In the sanitized build the system's OpenGL driver leaks
-// a few bytes from a module it has unloaded by the time the leak check runs, which no
-// suppression can name; the game's own memory is checked by the in-process tests.
-std::vector<std::string> gameEnv(const XvfbDisplay& display) {
-    return {display.envEntry(), "ASAN_OPTIONS=detect_leaks=0"};
-}
 constexpr int screen_width = 1920;
 constexpr int screen_height = 1080;
 
@@ -96,7 +90,7 @@ TEST(HudScreenshot, TheReadyStateOfTheFixtureMatchLooksAsRecorded) {
 
     auto game_run = std::async(std::launch::async, [&] {
         return runGame({"-M", "match.qmf", "alpha.quf", "bravo.quf", "charlie.quf", "delta.quf"},
-                       dir.path(), gameEnv(display), 60);
+                       dir.path(), {display.envEntry()}, 60);
     });
     ASSERT_EQ(run(display, dir.path(), "/usr/bin/xdotool",
                   {"search", "--sync", "--name", window_title}),

@@ -17,12 +17,6 @@ namespace {
 
 const char* const window_title = "Quillmarsh, v-1.0a";
 
-// The environment of the program's run. In the sanitized build the system's OpenGL driver leaks
-// a few bytes from a module it has unloaded by the time the leak check runs, which no
-// suppression can name; the game's own memory is checked by the in-process tests.
-std::vector<std::string> gameEnv(const XvfbDisplay& display) {
-    return {display.envEntry(), "ASAN_OPTIONS=detect_leaks=0"};
-}
 
 // The map file's room rows as the map compiler echoes them, once per compile.
 const char* const map_echo =
@@ -45,7 +39,7 @@ TEST(KeysWindow, ReturnPERThenQEndTheProgramWithStatusZero) {
 
     auto game_run = std::async(std::launch::async, [&] {
         return runGame({"-M", "match.qmf", "alpha.quf", "bravo.quf", "charlie.quf", "delta.quf"},
-                       dir.path(), gameEnv(display), 60);
+                       dir.path(), {display.envEntry()}, 60);
     });
     // Keys sent before the window exists are lost: wait for it, then give it a moment to take
     // the keyboard.

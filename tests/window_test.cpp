@@ -262,12 +262,7 @@ public:
     BackgroundGame(const std::vector<std::string>& args, const TempDir& dir,
                    const std::string& display_entry)
         : dir_(dir) {
-        // In the sanitized build the system's OpenGL driver leaks a few bytes from a module it
-        // has unloaded by the time the leak check runs, which no suppression can name, and the
-        // failed check would end the program before its output is written; the game's own
-        // memory is checked by the in-process tests.
-        std::vector<std::string> env = {display_entry, "ALSOFT_DRIVERS=null",
-                                        "ASAN_OPTIONS=detect_leaks=0"};
+        std::vector<std::string> env = gameEnvironment({display_entry, "ALSOFT_DRIVERS=null"});
         for (char** entry = environ; *entry != nullptr; ++entry) {
             const std::string text = *entry;
             if (!setHere(env, text)) env.push_back(text);

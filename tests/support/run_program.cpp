@@ -95,9 +95,15 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     return result;
 }
 
+std::vector<std::string> gameEnvironment(const std::vector<std::string>& env) {
+    std::vector<std::string> entries = {"ASAN_OPTIONS=detect_leaks=0"};
+    entries.insert(entries.end(), env.begin(), env.end());
+    return entries;
+}
+
 RunResult runGame(const std::vector<std::string>& args, const std::string& dir,
                   const std::vector<std::string>& env, int timeout_seconds) {
-    return runProgram(gameBinary(), args, dir, env, timeout_seconds);
+    return runProgram(gameBinary(), args, dir, gameEnvironment(env), timeout_seconds);
 }
 
 std::string gameBinary() { return QM_BINARY; }

@@ -18,7 +18,15 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
                      const std::string& dir, const std::vector<std::string>& env = {},
                      int timeout_seconds = 60);
 
-// The same with the built game binary.
+// The environment entries every run of the built game binary gets before the test's own
+// (which may override them). In the sanitized build the system's OpenGL driver leaks a few
+// bytes from a module it has unloaded by the time the leak check runs, which no suppression
+// can name, and the failed check would end the game with status 1 before its piped output is
+// flushed; so the leak check is off for the game binary. The in-process tests keep it on and
+// check the game's own memory.
+std::vector<std::string> gameEnvironment(const std::vector<std::string>& env = {});
+
+// runProgram with the built game binary and gameEnvironment(env).
 RunResult runGame(const std::vector<std::string>& args, const std::string& dir,
                   const std::vector<std::string>& env = {}, int timeout_seconds = 60);
 
