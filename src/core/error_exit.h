@@ -24,9 +24,10 @@ enum Value : unsigned {
 // ends the process with the code as exit status. Never returns.
 [[noreturn]] void errorExit(unsigned code, const char* name = nullptr);
 
-// What errorExit calls last to end the process. The program uses std::exit; a test or fuzz
-// harness may install a routine that returns control to it instead (by throwing), so that a
-// rejected input is a normal outcome there. The routine must not return.
+// What errorExit calls last to end the process. The program's own routine flushes both
+// streams and ends through std::_Exit, without exit handlers; a test or fuzz harness may
+// install a routine that returns control to it instead (by throwing), so that a rejected input
+// is a normal outcome there. The routine must not return.
 using ProcessEnd = void (*)(int status);
 void setProcessEnd(ProcessEnd end);
 
