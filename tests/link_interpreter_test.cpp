@@ -303,16 +303,54 @@ TEST(LinkInterpreter, ABlockedLinkStandsButCountsItsTicks) {
     EXPECT_EQ(scene.link(0).pc, 1);
 }
 
-TEST(LinkInterpreter, AWalkingLinkTakesTheRupeeItFacesForASecondPoint) {
+struct WalkedRupeeCase {
+    const char* name;
+    int16_t rupee_value;  // as in a room-file token: a positive value is the rupee's group
+    bool switch_behind;   // a floor switch of group 3, faced after the rupee in the same pass
+    bool listed_after_walk;  // the dead rupee is still in the room's list after the first tick
+    bool listed_later;       // and after the next pass over the room
+};
+
+class WalkedRupee : public testing::TestWithParam<WalkedRupeeCase> {};
+
+// Facing scores 1 and the walk 1 more, once. A rupee that the object pass erases is referred
+// to by nothing; one that stays listed for its group is switched off by the walk, also when a
+// switch of its group, later in the same pass, has switched it on again.
+TEST_P(WalkedRupee, ScoresTwoPointsOnceAndIsSwitchedOffByTheWalk) {
+    const WalkedRupeeCase& c = GetParam();
     TickScene scene;
     scene.addLink(0, LinkType::regular, 1, 0, 0, Direction::right,
                   {makeCommand(cmd_move, 1)});
-    scene.addObject(ObjectCode::rupee_first, ahead_x, 0);
+    scene.addValuedObject(ObjectCode::rupee_first, ahead_x, 0, c.rupee_value);
+    if (c.switch_behind) scene.addValuedObject(ObjectCode::floor_switch, ahead_x, 0, 3);
+    const auto listedRupee = [&scene]() -> const RoomObject* {
+        for (const RoomObject& object : scene.room().objects) {
+            if (object.code == ObjectCode::rupee_first) return &object;
+        }
+        return nullptr;
+    };
     scene.tick();
     EXPECT_EQ(scene.team(0).score, 2);
-    EXPECT_TRUE(scene.room().objects.empty());
-    EXPECT_EQ(scene.sounds(), (std::vector<uint16_t>{snd_get_rupee}));
+    ASSERT_EQ(listedRupee() != nullptr, c.listed_after_walk);
+    if (c.listed_after_walk) {
+        EXPECT_EQ(listedRupee()->alive, 0);
+    }
+    scene.tick();
+    EXPECT_EQ(scene.team(0).score, 2) << "no second pickup";
+    EXPECT_EQ(scene.countOf(snd_get_rupee), 1);
+    ASSERT_EQ(listedRupee() != nullptr, c.listed_later);
+    if (c.listed_later) {
+        EXPECT_EQ(listedRupee()->alive, 0);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LinkInterpreter, WalkedRupee,
+    testing::Values(WalkedRupeeCase{"erased_at_once", 0, false, false, false},
+                    WalkedRupeeCase{"erased_before_a_switch", 0, true, false, false},
+                    WalkedRupeeCase{"kept_off_for_its_group", 3, false, true, true},
+                    WalkedRupeeCase{"switched_back_on_by_its_group", 3, true, true, false}),
+    [](const testing::TestParamInfo<WalkedRupeeCase>& info) { return info.param.name; });
 
 TEST(LinkInterpreter, AStandingLinkTakesTheRupeeForOnePointOnly) {
     TickScene scene;

@@ -95,9 +95,12 @@ void countStep(Link& link, int length) {
 void takeContact(Game& g, Team& team, Link& link, const TurnContacts& contacts) {
     const uint8_t code = contacts.contact_code;
     if (isRupeeCode(code)) {
-        // The rupee itself is already dead and gone from its room.
+        // Facing switched the rupee off. Erased by the object pass, it is gone; kept in its
+        // room for its trigger group, it is switched off again, since a floor switch of its
+        // group later in the same pass may have switched it back on.
         playAtLinksRoom(g, snd_get_rupee, link);
         team.score += 1;
+        if (contacts.contact != nullptr) contacts.contact->alive = 0;
     } else if (code == ObjectCode::hazard) {
         link.health = hazard_health;
     } else if (code == ObjectCode::key && contacts.contact != nullptr) {

@@ -85,7 +85,7 @@ void meetNonSolid(Game& g, Link& link, Room& room, RoomObject& object, TurnConta
         assert(link.team < team_count && "a team link's team must be 0 to 3");
         g.teams[link.team].score += 1;
         object.alive = 0;
-        contacts.contact = nullptr;  // erased by this very pass, unless it has a trigger group
+        contacts.contact = &object;  // forgotten again when this very pass erases it
         contacts.contact_code = code;
         return;
     }
@@ -139,8 +139,8 @@ void strikeFirstSolid(Game& g, const Link& link, std::vector<RoomObject>& object
 }
 
 // The room's objects against the link, in list order. A dead object without a trigger group
-// is erased when the pass reaches it; one with a group stays, switched off, for the group to
-// switch on again.
+// is erased when the pass reaches it, and the turn's contact forgets it; one with a group
+// stays, switched off, for the group to switch on again.
 void meetObjects(Game& g, Link& link, Room& room, TurnContacts& contacts) {
     std::vector<RoomObject>& objects = room.objects;
     std::size_t j = 0;
@@ -157,6 +157,7 @@ void meetObjects(Game& g, Link& link, Room& room, TurnContacts& contacts) {
             strikeFirstSolid(g, link, objects, j);
         }
         if (object.alive == 0 && object.trigger == 0) {
+            if (contacts.contact == &object) contacts.contact = nullptr;
             objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(j));
             continue;
         }

@@ -2,9 +2,10 @@
 // the link's script step. Lives for one turn.
 //
 // The pointers stay valid for the whole turn: the object pass erases only the object it stands
-// on, so an object found earlier never moves, and nothing is appended to the room's lists
-// before the script step, whose appending commands (shoot, throw) read no contact. A found rupee is erased at once, so it is kept by its
-// code alone and never reached through a pointer.
+// on, and forgets it as the contact when it does, so an object found earlier never moves;
+// nothing is appended to the room's lists before the script step, whose appending commands
+// (shoot, throw) read no contact. A faced rupee without a trigger group is erased at once, so
+// only its code is kept; one with a group stays listed, switched off, and is kept by pointer.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,8 @@
 class Enemy;
 
 struct TurnContacts {
-    // The last faced non-solid hazard, key or unthrown lever; null for a rupee, which is gone.
+    // The last faced non-solid hazard, rupee, key or unthrown lever; null for a rupee that the
+    // object pass erased.
     RoomObject* contact = nullptr;
     uint8_t contact_code = 0;     // the last faced contact's code, rupees included; 0 = none
     RoomObject* chest = nullptr;  // the last faced closed chest
