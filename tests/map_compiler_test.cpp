@@ -289,6 +289,18 @@ INSTANTIATE_TEST_SUITE_P(
                 {"t.quf"},
                 32,
                 lineError(1) + "  Number out of range in command '.time 4294967296'",
+                mapInvalid()},
+        Failure{"time_just_beyond_a_clock_that_runs_out",
+                {{"default.qmf", ".size 1 1\n.time 536870945\n"}},
+                {"t.quf"},
+                32,
+                lineError(2) + "  Number out of range in command '.time 536870945'",
+                mapInvalid()},
+        Failure{"time_of_a_clock_that_stands_still",
+                {{"default.qmf", ".time 600000000\n"}},
+                {"t.quf"},
+                32,
+                lineError(1) + "  Number out of range in command '.time 600000000'",
                 mapInvalid()}),
     [](const testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
@@ -361,11 +373,29 @@ TEST_F(MapCompile, TimeZeroStartsWithNoTimeLeft) {
     EXPECT_EQ(status().time_left, 0.0f);
 }
 
-TEST_F(MapCompile, TimeIsStoredInSinglePrecision) {
-    compile(".size 1 1\n.budget 65535\n.time 4294967295\n.rooms\n1-xx\n");
-    EXPECT_EQ(status().time_left, static_cast<float>(4294967295u));
+struct TimeCase {
+    const char* line;
+    float time_left;
+};
+
+class LongTime : public MapCompile, public testing::WithParamInterface<TimeCase> {};
+
+// Up to the longest time whose clock still runs down to zero, stored in single precision.
+TEST_P(LongTime, IsAcceptedAndStoredInSinglePrecision) {
+    compile(std::string(".size 1 1\n.budget 65535\n") + GetParam().line + "\n.rooms\n1-xx\n");
+    EXPECT_EQ(status().time_left, GetParam().time_left);
     EXPECT_EQ(status().budget, 65535);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MapFile, LongTime,
+    testing::Values(TimeCase{".time 536870000", 536870016.0f},
+                    TimeCase{".time 536870944", 536870912.0f},
+                    TimeCase{".time 536870943", 536870912.0f},
+                    TimeCase{".time 16777217", 16777216.0f}),
+    [](const testing::TestParamInfo<TimeCase>& info) {
+        return caseName(info.param.line, info.index);
+    });
 
 class HeaderOrder : public MapCompile, public testing::WithParamInterface<const char*> {};
 

@@ -45,6 +45,29 @@ TEST(TeamTick, ClockSubtractsInDoublePrecisionAndKeepsSinglePrecision) {
     EXPECT_EQ(scene.g().status.time_left, static_cast<float>(300000.0 - 1000.0 / 60.0));
 }
 
+// The longest map time that the map compiler accepts runs down to zero; one more millisecond
+// becomes a float that a tick gives back unchanged.
+TEST(TeamTick, TheLongestMapTimeRunsOutAndTheNextOneWouldStandStill) {
+    TickScene scene;
+    Status& status = scene.g().status;
+    status.time_left = static_cast<float>(max_time_left + 1);
+    const float standing = status.time_left;
+    scene.g().updateTeams();
+    EXPECT_EQ(status.time_left, standing);
+
+    status.time_left = static_cast<float>(max_time_left);
+    constexpr int tick_limit = 30000000;  // about 25.1 million ticks are needed
+    int ticks = 0;
+    while (status.state == GameState::playing && ticks < tick_limit) {
+        const float before = status.time_left;
+        scene.g().updateTeams();
+        ++ticks;
+        ASSERT_LT(status.time_left, before) << "stood still at tick " << ticks;
+    }
+    EXPECT_EQ(status.state, GameState::time_over);
+    EXPECT_EQ(status.time_left, 0.0f);
+}
+
 TEST(TeamTick, EveryTeamStillTakesItsTurnInTheTickThatEndsTheMatch) {
     TickScene scene;
     scene.g().status.time_left = 16;

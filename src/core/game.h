@@ -25,6 +25,15 @@ enum Value : int32_t { ready = 3, playing = 4, time_over = 5, reset = 6, paused 
 
 constexpr float default_time_left = 300000;  // milliseconds: five minutes
 
+// The longest map time, in milliseconds, whose clock runs down to zero. The clock is a float
+// that loses 16.666666666666668 ms a tick, subtracted in double and rounded to single
+// precision; from 2^29 + 64 on, half the spacing between floats is more than the tick, so the
+// rounding gives the same value back and the clock stands still, while 2^29 itself still falls
+// (the spacing below it is 32). A map time becomes a float by rounding to nearest, ties to
+// even: 2^29 + 32 is the largest whole number that becomes 2^29, and 2^29 + 33 becomes
+// 2^29 + 64.
+constexpr uint32_t max_time_left = (1u << 29) + 32;  // 536870944
+
 // The match state; the map compiler fills time_left and budget.
 struct Status {
     int32_t state = 0;             // a GameState

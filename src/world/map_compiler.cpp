@@ -15,7 +15,6 @@ constexpr const char* map_folder = "scripts/maps/";
 // Links keep the column and row of their room in 8 bits.
 constexpr uint64_t max_map_side = 255;
 constexpr uint64_t max_u16 = 0xFFFF;
-constexpr uint64_t max_u32 = 0xFFFFFFFF;
 // A room reference: a room number of one to three digits, "-", and two flag characters.
 constexpr int max_room_digits = 3;
 constexpr char reflect_flag = 'r';
@@ -114,7 +113,8 @@ bool readTime(MapCompile& compile, const char* line) {
     if (rest == nullptr) {
         return false;
     }
-    const uint32_t time = static_cast<uint32_t>(directiveNumber(compile, line, rest, max_u32));
+    const uint32_t time =
+        static_cast<uint32_t>(directiveNumber(compile, line, rest, max_time_left));
     compile.status.time_left = static_cast<float>(time);
     return true;
 }
