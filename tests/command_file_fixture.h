@@ -25,6 +25,14 @@ public:
     CommandFileDir() { copy(fixturesDir() + "/minimal", "."); }
 };
 
+// The same line written count times: the long command files of the list-length tests.
+inline std::string repeatedLine(const std::string& line, std::size_t count) {
+    std::string text;
+    text.reserve(line.size() * count);
+    for (std::size_t i = 0; i < count; ++i) text += line;
+    return text;
+}
+
 // The last lines of a run that ended on a command file: what errorExit writes.
 inline std::string exitMessage(const std::string& path, int code) {
     const char* message = code == 21 ? " player file not found\n" : " player file is invalid\n";

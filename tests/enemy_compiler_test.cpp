@@ -97,6 +97,12 @@ TEST_F(CompiledEnemies, AnEmptyOrCommentOnlyFileGivesAnEmptyScript) {
     EXPECT_EQ(compiled.enemy_scripts[2].size(), 1u);
 }
 
+TEST_F(CompiledEnemies, AScriptMayHoldAsManyCommandsAsAnEnemysPcCanIndex) {
+    const Game& compiled = compile(repeatedLine("wait\n", 65535) + "top: goto top\n");
+    ASSERT_EQ(compiled.enemy_scripts[1].size(), 65536u);
+    EXPECT_EQ(compiled.enemy_scripts[1].back().opts[0], 65535);
+}
+
 TEST_F(CompiledEnemies, ProgressLinesPrintAboveDebugLevelOne) {
     dir_.write(red_file, "wait\n");
     InProcessGame compiled(dir_.path(), {"-D", "2", "default.quf"});
@@ -151,7 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{"GotoBeforeDuplicateLabel", "a: wait\na: left\nright\ngoto nowhere\n", 4,
                   "  goto target of nowhere not found\n"},
         Rejection{"DuplicateLabel", "a: wait\nb: left\na: right\ngoto a\n", 3,
-                  "  duplicate command label of a\n"}),
+                  "  duplicate command label of a\n"},
+        // The interpreter indexes a script with 16 bits; the line is that of the first command
+        // beyond the limit, and the goto and label checks come first.
+        Rejection{"ScriptOneCommandTooLong", "# the patrol\n" + repeatedLine("wait\n", 65537),
+                  65538, "  command list is too long - an enemy runs at most 65536 commands\n"},
+        Rejection{"GotoBeforeScriptLength", repeatedLine("wait\n", 65537) + "goto nowhere\n",
+                  65538, "  goto target of nowhere not found\n"}),
     [](const testing::TestParamInfo<Rejection>& info) { return std::string(info.param.name); });
 
 TEST(EnemyFiles, AMissingFileExitsWith21AfterTheFilesBeforeIt) {

@@ -33,6 +33,8 @@ TEST_P(RejectedTeamFile, PrintsTheLineAndItsDetailAndExitsWith31) {
 }
 
 const std::string long_selection = "select l1 regular" + std::string(255 - 17, ' ');
+const std::string list_too_long =
+    "  command list of link1 is too long - a link runs at most 65536 commands\n";
 
 INSTANTIATE_TEST_SUITE_P(
     WhileReading, RejectedTeamFile,
@@ -108,7 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "  link target of L2 not found\n"},
         Rejection{"LaterGotoBeforeEarlierCommandLink",
                   "select l1 regular\nwait l1\nright l2\ngoto nowhere\n", 3,
-                  "  link target of L2 not found\n"}),
+                  "  link target of L2 not found\n"},
+        // A link's list holds at most 65536 commands, placeholders included; the line is that
+        // of the command that takes it past the limit, and every other check comes first.
+        Rejection{"ListOneCommandTooLong",
+                  "select l1 regular\n" + repeatedLine("wait l1\n", 65537), 65538,
+                  list_too_long},
+        Rejection{"ListTooLongByAPlaceholder",
+                  "select l1 regular\nselect l2 regular\n" + repeatedLine("wait l1\n", 65536) +
+                      "top: wait l2\nwait l2\n",
+                  65539, list_too_long},
+        Rejection{"LabelsBeforeListLength",
+                  "select l1 regular\na: wait l1\n" + repeatedLine("wait l1\n", 65536) +
+                      "a: left l1\n",
+                  65539, "  duplicate command label of a\n"}),
     [](const testing::TestParamInfo<Rejection>& info) { return std::string(info.param.name); });
 
 TEST(TeamFiles, AMissingFileExitsWith21) {
@@ -214,6 +229,35 @@ TEST_F(CompiledTeams, EachTeamFileAddsOneEmptyEnemyScript) {
     ASSERT_EQ((*game_)->enemy_scripts.size(), 4u);
     for (const auto& script : (*game_)->enemy_scripts) EXPECT_TRUE(script.empty());
 }
+
+struct ListLengthCase {
+    const char* name;
+    std::string content;
+    std::size_t first_length;  // of the first link's list
+};
+
+class CompiledListLength : public CompiledTeams,
+                           public testing::WithParamInterface<ListLengthCase> {};
+
+// The interpreter indexes a list with 16 bits: 65536 commands, placeholders included, compile.
+TEST_P(CompiledListLength, ALinkMayRunAsManyCommandsAsItsPcCanIndex) {
+    const Team& team = compile(GetParam().content);
+    ASSERT_FALSE(team.links.empty());
+    EXPECT_EQ(team.links[0].commands.size(), GetParam().first_length);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CompiledTeams, CompiledListLength,
+    testing::Values(
+        ListLengthCase{"commands", "select l1 regular\n" + repeatedLine("wait l1\n", 65536),
+                       65536},
+        ListLengthCase{"commands_and_a_placeholder",
+                       "select l1 regular\nselect l2 regular\n" +
+                           repeatedLine("wait l1\n", 65535) + "top: wait l2\nwait l2\n",
+                       65536}),
+    [](const testing::TestParamInfo<ListLengthCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(CompiledTeams, OperandsFillTheCommand) {
     const Team& team = compile("select l1 regular\n"

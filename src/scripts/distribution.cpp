@@ -4,7 +4,9 @@
 
 #include <cassert>
 #include <cstdio>
+#include <limits>
 
+#include "actors/enemy.h"
 #include "core/game.h"
 #include "scripts/script_line.h"
 #include "scripts/vocabulary.h"
@@ -17,6 +19,13 @@ static_assert(sizeof attack_of_kind == LinkType::count, "one attack per link kin
 
 constexpr int32_t table_debug_level = 50;  // the command table prints above this level
 
+static_assert(max_command_list_length ==
+                  std::size_t{std::numeric_limits<decltype(Link::pc)>::max()} + 1,
+              "a link's list holds as many commands as its pc can index");
+static_assert(max_command_list_length ==
+                  std::size_t{std::numeric_limits<decltype(Enemy::script_pc)>::max()} + 1,
+              "an enemy script holds as many commands as an enemy's script_pc can index");
+
 bool isAttackLike(uint8_t cmd) {
     return cmd == cmd_attack || cmd == cmd_shoot || cmd == cmd_throw || cmd == cmd_warhammer;
 }
@@ -27,6 +36,12 @@ bool concerns(const Command& command, const Link& link) {
     if (command.has_link && command.link == link.id) return true;
     if (command.pred_has_link && command.pred_link == link.id) return true;
     return !command.has_link && !command.pred_has_link;
+}
+
+// Whether the link's list gets an entry for the command: its own copy, or a placeholder that
+// keeps the command's label.
+bool receives(const Command& command, const Link& link) {
+    return concerns(command, link) || command.has_label;
 }
 
 // Keeps a label in the list of a link that its command does not concern.
@@ -81,6 +96,24 @@ void checkCommandTargets(Team& team, Command& command, const char* path) {
         resolveGoto(team.commands, command, path);
     } else if (!hasLink(team, command.link)) {
         commandFileError(path, command.line, "  link target of L%hu not found\n", command.link);
+    }
+}
+
+// Ends the process when a link's list is longer than the interpreter can address: the first
+// such link in selection order, at the line of the command that takes its list past the limit.
+void checkListLengths(const Team& team, const char* path) {
+    for (const Link& link : team.links) {
+        if (link.commands.size() <= max_command_list_length) continue;
+        std::size_t length = 0;
+        for (const Command& command : team.commands) {
+            if (!receives(command, link)) continue;
+            ++length;
+            if (length <= max_command_list_length) continue;
+            commandFileError(path, command.line,
+                             "  command list of link%hu is too long - a link runs at most %zu "
+                             "commands\n",
+                             link.id, max_command_list_length);
+        }
     }
 }
 
@@ -141,11 +174,19 @@ void checkDuplicateLabels(const std::vector<Command>& commands, const char* path
     }
 }
 
+void checkEnemyScriptLength(const std::vector<Command>& script, const char* path) {
+    if (script.size() <= max_command_list_length) return;
+    commandFileError(path, script[max_command_list_length].line,
+                     "  command list is too long - an enemy runs at most %zu commands\n",
+                     max_command_list_length);
+}
+
 void finishTeamFile(Team& team, const char* path, int32_t debug_level) {
     for (Command& command : team.commands) {
         checkCommandTargets(team, command, path);
     }
     checkDuplicateLabels(team.commands, path);
+    checkListLengths(team, path);
     team.link_count = static_cast<uint16_t>(team.links.size());
     if (debug_level > table_debug_level) {
         printCommandTable(team.commands);

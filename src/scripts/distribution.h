@@ -1,9 +1,11 @@
 // What happens to a team file's compiled commands: each link gets its own list (attack-like
 // commands turned into the link's own kind of attack, placeholders keeping every label), the
-// team keeps the file's list; at the end of a file the target and label checks, the link
-// count and the command table. The goto and label checks serve the enemy files too.
+// team keeps the file's list; at the end of a file the target, label and list-length checks,
+// the link count and the command table. The goto, label and length checks serve the enemy
+// files too.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +13,11 @@
 
 class Link;
 struct Team;
+
+// The most commands that a link's list or an enemy script may hold: the interpreters index
+// them with 16 bits (Link::pc, Enemy::script_pc), so a longer list could not be run past its
+// 65536th command.
+constexpr std::size_t max_command_list_length = 65536;
 
 // The command as the given link runs it: an attack-like command becomes the attack of the
 // link's kind (a navi's becomes a skip); every other command is unchanged.
@@ -22,8 +29,9 @@ Command commandForLink(const Command& command, const Link& link);
 void distributeCommand(Team& team, const Command& command);
 
 // The checks after the last line of a team file, in order: condition links, goto targets
-// (storing each target's index), link targets, then duplicate labels. Sets link_count and,
-// above debug level 50, prints the command table. Ends the process on the first failure.
+// (storing each target's index), link targets, duplicate labels, then the length of every
+// link's list. Sets link_count and, above debug level 50, prints the command table. Ends the
+// process on the first failure.
 void finishTeamFile(Team& team, const char* path, int32_t debug_level);
 
 // Stores in the goto's opts[0] the index of the first labelled command of the list whose label
@@ -33,6 +41,10 @@ void resolveGoto(const std::vector<Command>& commands, Command& goto_command, co
 // Ends the process when two commands share a label, reporting the later occurrence of the
 // earliest label that occurs twice.
 void checkDuplicateLabels(const std::vector<Command>& commands, const char* path);
+
+// Ends the process when an enemy script is longer than the interpreter can address, at the
+// line of its first command beyond the limit.
+void checkEnemyScriptLength(const std::vector<Command>& script, const char* path);
 
 // The table of a team's compiled commands, on standard output.
 void printCommandTable(const std::vector<Command>& commands);

@@ -42,7 +42,8 @@ void compileEnemyLine(const char* path, uint32_t line_number, const char* line,
     script.push_back(command_line.command);
 }
 
-// Every goto of the file is resolved before any label is compared.
+// Every goto of the file is resolved before any label is compared; the script's length is
+// checked last.
 void finishEnemyFile(std::vector<Command>& script, const char* path) {
     for (Command& command : script) {
         if (command.cmd == cmd_goto) {
@@ -50,6 +51,7 @@ void finishEnemyFile(std::vector<Command>& script, const char* path) {
         }
     }
     checkDuplicateLabels(script, path);
+    checkEnemyScriptLength(script, path);
 }
 
 void compileEnemyFile(const char* path, int32_t debug_level, std::vector<Command>& script) {
