@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libsfml-dev
-  libgl-dev libgl1-mesa-dri libglx-mesa0
+  libgl-dev libgl1-mesa-dri libglx-mesa0 libx11-dev
   xvfb xauth xdotool imagemagick x11-apps
   sox vorbis-tools
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -136,6 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "[<file2> <file3> <file4>]\nquillmarsh exited with error code 1\n"},
         ExitCase{10, "audio/x.ogg",
                  "\nError: audio problem in audio/x.ogg\nquillmarsh exited with error code 10\n"},
+        ExitCase{11, ":7",
+                 "\nError: display problem in :7\nquillmarsh exited with error code 11\n"},
         ExitCase{20, "sprites/fonts.png",
                  "\nError: sprites/fonts.png texture file not found\n"
                  "quillmarsh exited with error code 20\n"},

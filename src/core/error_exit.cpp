@@ -20,6 +20,7 @@ ProcessEnd process_end = exitProcess;
 const char* messageFormat(unsigned code) {
     switch (code) {
     case ErrorCode::audio_problem: return "Error: audio problem in %s\n";
+    case ErrorCode::display_problem: return "Error: display problem in %s\n";
     case ErrorCode::texture_not_found: return "Error: %s texture file not found\n";
     case ErrorCode::player_not_found: return "Error: %s player file not found\n";
     case ErrorCode::map_not_found: return "Error: %s map file not found\n";

@@ -9,6 +9,7 @@ namespace ErrorCode {
 enum Value : unsigned {
     usage = 1,
     audio_problem = 10,
+    display_problem = 11,
     texture_not_found = 20,
     player_not_found = 21,
     map_not_found = 22,

@@ -9,6 +9,7 @@
 
 #include "core/error_exit.h"
 #include "core/game.h"
+#include "presentation/display.h"
 
 const char* const window_title = "Quillmarsh, v-1.0a";
 
@@ -52,6 +53,12 @@ void loadSoundBuffers(Game& game_object) {
         if (!game_object.sound_buffers[slot].loadFromFile(sound_files[slot])) {
             errorExit(ErrorCode::audio_problem, sound_files[slot]);
         }
+    }
+}
+
+void requireDisplay() {
+    if (!displayAvailable()) {
+        errorExit(ErrorCode::display_problem, displayName());
     }
 }
 
@@ -111,9 +118,14 @@ void setPanelMetrics(Game& game_object, uint16_t map_width) {
 }
 
 void Game::initWindowAndAudio() {
+    // The audio and windowing libraries may end the process on their own; what the game has
+    // printed so far must reach standard output first.
+    std::fflush(stdout);
     loadSoundBuffers(*this);
+    requireDisplay();
     const std::vector<sf::VideoMode> modes = sf::VideoMode::getFullscreenModes();
     chooseVideoMode(config, modes);
+    std::fflush(stdout);
     const sf::VideoMode mode(config.screen_width, config.screen_height, config.bits_per_pixel);
     sf::ContextSettings requested = context_settings;
     requested.depthBits = depth_buffer_bits;

@@ -15,6 +15,10 @@ extern const char* const window_title;
 // that does not load ends the process with exit code 10 and its path.
 void loadSoundBuffers(Game& game_object);
 
+// Ends the process with exit code 11 and the display's name when no display can be opened:
+// the windowing library, asked without one, aborts and loses the buffered standard output.
+void requireDisplay();
+
 // Looks for the configured size and depth among the display's fullscreen modes (listing them
 // above debug level 10) and, when it is missing and the debug level is above 0, warns and takes
 // the first mode instead. With no mode at all there is nothing to take: the warning alone.

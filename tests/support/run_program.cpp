@@ -53,7 +53,11 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
         }
         setenv("ALSOFT_DRIVERS", "null", 1);
         for (const std::string& entry : env) {
-            putenv(strdup(entry.c_str()));
+            if (entry.find('=') == std::string::npos) {
+                unsetenv(entry.c_str());
+            } else {
+                putenv(strdup(entry.c_str()));
+            }
         }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));

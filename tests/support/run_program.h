@@ -12,7 +12,8 @@ struct RunResult {
 };
 
 // Runs program with args in working directory dir. env entries ("NAME=value") are added to
-// the test's own environment; ALSOFT_DRIVERS=null is always set. A run that takes longer than
+// the test's own environment, and an entry without "=" ("NAME") removes that variable;
+// ALSOFT_DRIVERS=null is always set. A run that takes longer than
 // timeout_seconds is killed and reported with the status of the kill.
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::string& dir, const std::vector<std::string>& env = {},
