@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "core/error_exit.h"
 #include "core/game.h"
@@ -139,15 +138,13 @@ void parseCommandLine(int argc, char** argv, Configuration& config) {
         usageError();
     }
     const int team_file_count = countTeamFiles(count, args);
-    try {
-        setDefaults(config);
-        parseOptions(count - team_file_count, args, config);
-        for (int i = 0; i < team_file_count; ++i) {
-            config.team_files[i] = args[count - team_file_count + i];
-        }
-    } catch (const std::bad_alloc&) {
-        errorExit(ErrorCode::memory);
+    setActivity("command line");  // the copies below are the parse's only allocations
+    setDefaults(config);
+    parseOptions(count - team_file_count, args, config);
+    for (int i = 0; i < team_file_count; ++i) {
+        config.team_files[i] = args[count - team_file_count + i];
     }
+    setActivity("game");
 }
 
 void printUsage() {

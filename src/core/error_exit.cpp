@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -16,6 +17,14 @@ namespace {
 }
 
 ProcessEnd process_end = exitProcess;
+
+// What the program is doing; a fixed buffer, so that reporting a failed allocation allocates
+// nothing.
+constexpr std::size_t activity_size = 4096;
+char activity[activity_size] = "game";
+
+// The new-handler: ends instead of letting operator new throw.
+void allocationFailed() { errorExit(ErrorCode::memory, activity); }
 
 const char* messageFormat(unsigned code) {
     switch (code) {
@@ -41,6 +50,16 @@ const char* defaultName(unsigned code) {
 }  // namespace
 
 void endProcess(int status) { exitProcess(status); }
+
+void setActivity(const char* name) {
+    std::size_t length = 0;
+    for (; length + 1 < activity_size && name[length] != '\0'; ++length) {
+        activity[length] = name[length];
+    }
+    activity[length] = '\0';
+}
+
+void exitOnAllocationFailure() { std::set_new_handler(allocationFailed); }
 
 void setProcessEnd(ProcessEnd end) {
     process_end = end != nullptr ? end : exitProcess;

@@ -25,6 +25,15 @@ enum Value : unsigned {
 // ends the process with the code as exit status. Never returns.
 [[noreturn]] void errorExit(unsigned code, const char* name = nullptr);
 
+// Names what the program is doing, for the memory error in which every failed allocation ends:
+// the file being compiled, "command line" while it is parsed, "game" for everything else. The
+// name is copied (its first 4095 characters), so it may come from a temporary.
+void setActivity(const char* name);
+
+// From now on an allocation that operator new cannot satisfy ends, at the point of failure,
+// through errorExit with code 60 and the activity's name. Installed once by main.
+void exitOnAllocationFailure();
+
 // What errorExit calls last to end the process. The program's own routine flushes both
 // streams and ends through std::_Exit, without exit handlers; a test or fuzz harness may
 // install a routine that returns control to it instead (by throwing), so that a rejected input

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "core/error_exit.h"
+
 Game* game = nullptr;
 
 Game::Game(int argc, char** argv) { parseCommandLine(argc, argv, config); }
@@ -17,6 +19,7 @@ void Game::init() {
     map.compile(config, status);
     compileTeamFiles();
     compileEnemyFiles();
+    setActivity("game");  // the compilers named their files
     status.state = GameState::ready;
     status.next_voice = 0;
     for (int t = 0; t < team_count; ++t) {

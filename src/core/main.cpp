@@ -8,8 +8,10 @@
 int main(int argc, char** argv) {
     // The library's own diagnostics would reach standard error, which carries only errorExit.
     sf::err().rdbuf(nullptr);
+    exitOnAllocationFailure();
+    setActivity("game");
     Game* created = new (std::nothrow) Game(argc, argv);
-    if (created == nullptr) {
+    if (created == nullptr) {  // only without the new-handler, which ends the process itself
         errorExit(ErrorCode::memory, "game");
     }
     game = created;

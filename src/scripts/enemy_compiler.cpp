@@ -62,6 +62,7 @@ void compileEnemyFile(const char* path, int32_t debug_level, std::vector<Command
     if (!file) {
         errorExit(ErrorCode::player_not_found, path);
     }
+    setActivity(path);
     char line[line_buffer_size] = {};
     uint32_t line_number = 1;  // every line read counts, skipped or not
     while (readCommandFileLine(file.get(), line)) {

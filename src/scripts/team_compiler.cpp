@@ -2,7 +2,6 @@
 // Selection lines create the links; command lines are compiled and handed to the links by the
 // distribution; the end-of-file step checks what the file refers to.
 #include <cstring>
-#include <new>
 #include <string>
 
 #include "core/error_exit.h"
@@ -80,7 +79,9 @@ public:
         if (!file) {
             errorExit(ErrorCode::player_not_found, path_);
         }
-        nameTeam();
+        setActivity("team->name");
+        team_.name = teamName(path_);
+        setActivity(path_);
         char line[line_buffer_size] = {};
         while (readCommandFileLine(file.get(), line)) {
             compileLine(line);
@@ -91,14 +92,6 @@ public:
     }
 
 private:
-    void nameTeam() {
-        try {
-            team_.name = teamName(path_);
-        } catch (const std::bad_alloc&) {
-            errorExit(ErrorCode::memory, "team->name");
-        }
-    }
-
     void compileLine(const char* line) {
         if (isSkippedCommandLine(line)) return;
         Selection selection;

@@ -166,6 +166,7 @@ void compileRoom(const MapCompile& compile, const RoomReference& reference,
     }
     Room& room = row.emplace_back();
     room.compile(reference.number, reference.reflect, reference.flip);
+    setActivity(compile.name());  // back to the map file after the room's
     if (compile.verbose()) {
         std::printf("Room file compilation complete\n");
     }
@@ -221,6 +222,7 @@ void Map::compile(const Configuration& config, Status& status) {
     if (compile.verbose()) {
         std::printf("Compiling map file %s\n", compile.name());
     }
+    setActivity(compile.name());
     openMapFile(compile);
     status.time_left = default_time_left;
     while (compile.lines.next()) {

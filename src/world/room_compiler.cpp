@@ -58,6 +58,7 @@ struct RoomCompile {
 // Opens the room file in the working directory, then in the rooms folder; ends with 23 when
 // neither opens.
 void openRoomFile(RoomCompile& compile) {
+    setActivity(compile.name);
     if (compile.lines.open(compile.name)) {
         return;
     }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,7 +28,7 @@ void appendAvailable(int fd, std::string& into, bool& open) {
 
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::string& dir, const std::vector<std::string>& env,
-                     int timeout_seconds) {
+                     int timeout_seconds, unsigned long address_space_bytes) {
     int out_pipe[2];
     int err_pipe[2];
     // Close-on-exec, so that a program started at the same time from another thread does not
@@ -58,6 +59,10 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
             } else {
                 putenv(strdup(entry.c_str()));
             }
+        }
+        if (address_space_bytes != 0) {
+            const rlimit limit{address_space_bytes, address_space_bytes};
+            if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(127);
         }
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));
@@ -106,8 +111,10 @@ std::vector<std::string> gameEnvironment(const std::vector<std::string>& env) {
 }
 
 RunResult runGame(const std::vector<std::string>& args, const std::string& dir,
-                  const std::vector<std::string>& env, int timeout_seconds) {
-    return runProgram(gameBinary(), args, dir, gameEnvironment(env), timeout_seconds);
+                  const std::vector<std::string>& env, int timeout_seconds,
+                  unsigned long address_space_bytes) {
+    return runProgram(gameBinary(), args, dir, gameEnvironment(env), timeout_seconds,
+                      address_space_bytes);
 }
 
 std::string gameBinary() { return QM_BINARY; }

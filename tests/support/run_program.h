@@ -14,10 +14,12 @@ struct RunResult {
 // Runs program with args in working directory dir. env entries ("NAME=value") are added to
 // the test's own environment, and an entry without "=" ("NAME") removes that variable;
 // ALSOFT_DRIVERS=null is always set. A run that takes longer than
-// timeout_seconds is killed and reported with the status of the kill.
+// timeout_seconds is killed and reported with the status of the kill. A non-zero
+// address_space_bytes limits the program's address space (RLIMIT_AS), so that its
+// allocations fail beyond it.
 RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::string& dir, const std::vector<std::string>& env = {},
-                     int timeout_seconds = 60);
+                     int timeout_seconds = 60, unsigned long address_space_bytes = 0);
 
 // The environment entries every run of the built game binary gets before the test's own
 // (which may override them). In the sanitized build the system's OpenGL driver leaks a few
@@ -29,7 +31,8 @@ std::vector<std::string> gameEnvironment(const std::vector<std::string>& env = {
 
 // runProgram with the built game binary and gameEnvironment(env).
 RunResult runGame(const std::vector<std::string>& args, const std::string& dir,
-                  const std::vector<std::string>& env = {}, int timeout_seconds = 60);
+                  const std::vector<std::string>& env = {}, int timeout_seconds = 60,
+                  unsigned long address_space_bytes = 0);
 
 // The path of the built game binary and of the working directory the build prepared
 // (data folder plus generated sprites and sounds).
