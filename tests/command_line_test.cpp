@@ -1,6 +1,7 @@
 // The command line as a user meets it: the built program run in a temporary working
 // directory, its exit status and both output streams compared byte for byte.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -133,6 +134,64 @@ TEST(StartUp, PrintsNoConfigurationAtLevelFive) {
     EXPECT_PRED2(endsWith, run.out,
                  "\n\nCompiling enemy file scripts/enemies/green_eyegore_commands.qef\n"
                  "Loading Sound buffers...\n");
+}
+
+// Without a display the window library would abort and lose the buffered standard output:
+// start-up ends with exit 11 and the display's name instead, after the sounds have loaded, and
+// everything printed before stays.
+bool exists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+
+// A display name under which no X server runs on this machine: no lock file, no socket.
+std::string unusedDisplay() {
+    for (int number = 4711; number < 4811; ++number) {
+        const std::string n = std::to_string(number);
+        if (!exists("/tmp/.X" + n + "-lock") && !exists("/tmp/.X11-unix/X" + n)) return ":" + n;
+    }
+    return "";
+}
+
+struct NoDisplay {
+    const char* name;
+    std::string env_entry;  // how DISPLAY is set for the run ("DISPLAY" alone removes it)
+    std::string named;      // the name the message gives
+};
+
+class WithoutADisplay : public testing::TestWithParam<NoDisplay> {};
+
+TEST_P(WithoutADisplay, StartUpEndsWithExit11AndKeepsWhatItPrinted) {
+    const NoDisplay& c = GetParam();
+    ASSERT_FALSE(c.named.empty()) << "no free display number found";
+    TempDir dir;
+    dir.copyGameDir();
+    const RunResult run = runGame({"-D", "6", "-W", "800", "-H", "600", "default.quf"},
+                                  dir.path(), {c.env_entry}, 30);
+    EXPECT_EQ(run.status, 11);
+    EXPECT_EQ(run.err, "\nError: display problem in " + c.named +
+                           "\nquillmarsh exited with error code 11\n");
+    EXPECT_PRED2(endsWith, run.out, config_print_then_sound_loading);
+}
+
+const std::string unused_display = unusedDisplay();
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, WithoutADisplay,
+    testing::Values(NoDisplay{"display_unset", "DISPLAY", "DISPLAY"},
+                    NoDisplay{"display_empty", "DISPLAY=", "DISPLAY"},
+                    NoDisplay{"no_server_at_display", "DISPLAY=" + unused_display, unused_display}),
+    [](const testing::TestParamInfo<NoDisplay>& info) { return std::string(info.param.name); });
+
+// The sounds load before the display is asked for, so a missing sound still ends with 10.
+TEST(StartUp, WithoutADisplayAMissingSoundIsFoundFirst) {
+    TempDir dir;
+    dir.copyGameDir();
+    dir.remove("audio/hammerHit.wav");  // the last sound slot
+    const RunResult run = runGame({"default.quf"}, dir.path(), {"DISPLAY"}, 30);
+    EXPECT_EQ(run.status, 10);
+    EXPECT_EQ(run.err,
+              "\nError: audio problem in audio/hammerHit.wav\nquillmarsh exited with error code 10\n");
 }
 
 }  // namespace
