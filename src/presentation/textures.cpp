@@ -9,6 +9,7 @@
 
 #include "core/error_exit.h"
 #include "core/game.h"
+#include "core/regular_file.h"
 #include "presentation/frame_tables.h"
 
 namespace {
@@ -48,8 +49,9 @@ void Game::loadTextures() {
     glGenTextures(TextureId::count, names);
     if (verbose) std::printf("Loading texture data...");
     for (int slot = 0; slot < TextureId::count; ++slot) {
-        if (!image.loadFromFile(sprite_files[slot])) {
-            errorExit(ErrorCode::texture_not_found, sprite_files[slot]);
+        const char* path = sprite_files[slot];
+        if (!isRegularFile(path) || !image.loadFromFile(path)) {
+            errorExit(ErrorCode::texture_not_found, path);
         }
         TextureSlot& texture = textures[slot];
         texture.width = image.getSize().x;

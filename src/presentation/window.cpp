@@ -9,6 +9,7 @@
 
 #include "core/error_exit.h"
 #include "core/game.h"
+#include "core/regular_file.h"
 #include "presentation/display.h"
 
 const char* const window_title = "Quillmarsh, v-1.0a";
@@ -50,8 +51,9 @@ void loadSoundBuffers(Game& game_object) {
         std::printf("Loading Sound buffers...\n");
     }
     for (int slot = 0; slot < SoundId::count; ++slot) {
-        if (!game_object.sound_buffers[slot].loadFromFile(sound_files[slot])) {
-            errorExit(ErrorCode::audio_problem, sound_files[slot]);
+        const char* path = sound_files[slot];
+        if (!isRegularFile(path) || !game_object.sound_buffers[slot].loadFromFile(path)) {
+            errorExit(ErrorCode::audio_problem, path);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/error_exit.h"
+#include "core/regular_file.h"
 #include "scripts/vocabulary.h"
 
 namespace {
@@ -37,7 +38,7 @@ bool scanCondition(const char* statement, LineParts& parts) {
 
 }  // namespace
 
-CommandFile openCommandFile(const char* path) { return CommandFile(std::fopen(path, "r")); }
+CommandFile openCommandFile(const char* path) { return CommandFile(openRegularFile(path)); }
 
 bool readCommandFileLine(std::FILE* file, char (&line)[line_buffer_size]) {
     if (std::fgets(line, line_buffer_size, file) == nullptr) {

@@ -19,7 +19,7 @@ struct CommandFileCloser {
 };
 using CommandFile = std::unique_ptr<std::FILE, CommandFileCloser>;
 
-// Opens a script file as text; empty when it cannot be opened.
+// Opens a script file as text; empty when it is no regular file or cannot be opened.
 CommandFile openCommandFile(const char* path);
 
 // Reads the next line (at most 255 characters, with its line end when that fits) and lowers

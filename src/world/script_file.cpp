@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/error_exit.h"
+#include "core/regular_file.h"
 
 ScriptLines::~ScriptLines() {
     if (file_ != nullptr) {
@@ -16,7 +17,7 @@ bool ScriptLines::open(const std::string& path) {
     if (file_ != nullptr) {
         std::fclose(file_);
     }
-    file_ = std::fopen(path.c_str(), "r");
+    file_ = openRegularFile(path.c_str());
     number_ = 0;
     return file_ != nullptr;
 }

@@ -20,7 +20,8 @@ public:
     ScriptLines(const ScriptLines&) = delete;
     ScriptLines& operator=(const ScriptLines&) = delete;
 
-    // Opens path for reading (closing a file opened before); false when it cannot be opened.
+    // Opens path for reading (closing a file opened before); false when it is no regular file
+    // or cannot be opened.
     bool open(const std::string& path);
     // Reads the next line that is not skipped, lowered; false at the end of the file.
     bool next();
