@@ -32,6 +32,14 @@ void uploadImage(const sf::Image& image) {
                  image.getPixelsPtr());
 }
 
+// Whether the GL can hold the image as one texture: a larger upload fails without a word and
+// its figures would be drawn as white boxes.
+bool fitsTexture(const sf::Image& image, GLint max_size) {
+    const sf::Vector2u size = image.getSize();
+    const GLuint max = max_size > 0 ? static_cast<GLuint>(max_size) : 0;
+    return size.x <= max && size.y <= max;
+}
+
 // The result for a frame that its slot's table does not hold: all zero, so a quad drawn with
 // it shows the sheet's top-left texel, which every sheet keeps transparent.
 FrameCoords& emptyFrame(FrameCoords& out) {
@@ -47,10 +55,13 @@ void Game::loadTextures() {
     sf::Image image;
     GLuint names[TextureId::count] = {};
     glGenTextures(TextureId::count, names);
+    GLint max_size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
     if (verbose) std::printf("Loading texture data...");
     for (int slot = 0; slot < TextureId::count; ++slot) {
         const char* path = sprite_files[slot];
-        if (!isRegularFile(path) || !image.loadFromFile(path)) {
+        // A sheet that is no file, does not decode or is too large for the GL counts as missing.
+        if (!isRegularFile(path) || !image.loadFromFile(path) || !fitsTexture(image, max_size)) {
             errorExit(ErrorCode::texture_not_found, path);
         }
         TextureSlot& texture = textures[slot];

@@ -71,6 +71,11 @@ void glGenTextures(GLsizei n, GLuint* textures) {
     record("glGenTextures", {double(n)});
     for (GLsizei i = 0; i < n; ++i) textures[i] = next_texture_name++;
 }
+// The one query the game makes: the largest texture, as llvmpipe reports it.
+void glGetIntegerv(GLenum pname, GLint* params) {
+    record("glGetIntegerv", {double(pname)});
+    if (pname == GL_MAX_TEXTURE_SIZE) *params = 16384;
+}
 void glLoadIdentity() { record("glLoadIdentity", {}); }
 void glMatrixMode(GLenum mode) { record("glMatrixMode", {double(mode)}); }
 void glOrtho(GLdouble l, GLdouble r, GLdouble b, GLdouble t, GLdouble n, GLdouble f) {
