@@ -1,9 +1,11 @@
 // The frame lookup, the six frame tables and the generated sprite sheets: the rows the game's
 // drawing relies on, empty entries, lookups past a table, every drawn frame holding a figure on
-// its sheet, transparency outside the frames, and a generator that writes the same bytes twice.
+// its sheet, transparency outside the frames, the room pieces' edges repeated around them, and
+// a generator that writes the same bytes twice.
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/Image.hpp>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -300,16 +302,46 @@ TEST(GeneratedSheets, EveryDrawnFrameLiesOnItsSheetAndShowsAFigure) {
     }
 }
 
+// The room pieces, laid edge to edge by the room drawing: a quad edge on a pixel centre may
+// sample the texel just outside the frame, so each piece repeats its edge texels there.
+struct RoomPiece {
+    uint16_t frame;
+    const char* name;
+};
+const RoomPiece room_pieces[] = {
+    {0, "top-left corner"}, {1, "top wall"},           {2, "top-right corner"},
+    {3, "left door"},       {4, "top door"},           {5, "right door"},
+    {6, "left wall"},       {7, "floor"},              {8, "right wall"},
+    {9, "bottom door"},     {10, "bottom-left corner"}, {11, "bottom wall"},
+    {12, "bottom-right corner"},
+};
+constexpr uint16_t last_room_piece = 12;
+
+// A frame with the one-texel ring around it.
+FrameRect grownByOne(const FrameRect& r) {
+    return FrameRect{uint16_t(r.x0 - 1), uint16_t(r.y0 - 1), uint16_t(r.x1 + 1),
+                     uint16_t(r.y1 + 1)};
+}
+
+bool overlap(const FrameRect& a, const FrameRect& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+
 TEST(GeneratedSheets, EverythingOutsideTheFramesIsFullyTransparent) {
     for (uint8_t slot = 0; slot < TextureId::count; ++slot) {
         const sf::Image sheet = loadSheet(slot);
         const sf::Vector2u size = sheet.getSize();
         std::vector<bool> inside(size.x * size.y, false);
-        for (uint16_t frame = 0; frame < slot_frame_counts[slot]; ++frame) {
-            const FrameRect& r = slot_frame_tables[slot][frame];
+        const auto mark = [&](const FrameRect& r) {
             for (unsigned y = r.y0; y < r.y1 && y < size.y; ++y) {
                 for (unsigned x = r.x0; x < r.x1 && x < size.x; ++x) inside[y * size.x + x] = true;
             }
+        };
+        for (uint16_t frame = 0; frame < slot_frame_counts[slot]; ++frame) {
+            mark(slot_frame_tables[slot][frame]);
+        }
+        if (slot == TextureId::basic_room) {
+            for (const RoomPiece& piece : room_pieces) mark(grownByOne(room_frames[piece.frame]));
         }
         int stray = 0;
         for (unsigned y = 0; y < size.y; ++y) {
@@ -320,6 +352,43 @@ TEST(GeneratedSheets, EverythingOutsideTheFramesIsFullyTransparent) {
         EXPECT_EQ(stray, 0) << sprite_files[slot];
         // An empty frame samples this texel: it must draw nothing.
         EXPECT_EQ(sheet.getPixel(0, 0).a, 0) << sprite_files[slot];
+    }
+}
+
+// The ring around each piece lies on the sheet and belongs to no other frame and no other
+// piece's ring, so repeating the edges changes no other picture and leaves the table as it is.
+TEST(GeneratedSheets, EveryRoomPieceHasAFreeTexelAllRoundItOnTheSheet) {
+    const sf::Vector2u size = loadSheet(TextureId::basic_room).getSize();
+    for (const RoomPiece& piece : room_pieces) {
+        const FrameRect& r = room_frames[piece.frame];
+        EXPECT_TRUE(r.x0 >= 1 && r.y0 >= 1 && r.x1 < size.x && r.y1 < size.y) << piece.name;
+        const FrameRect ring = grownByOne(r);
+        for (uint16_t other = 0; other < room_frame_count; ++other) {
+            if (other == piece.frame || isEmpty(room_frames[other])) continue;
+            const bool is_piece = other <= last_room_piece;
+            const FrameRect& them = is_piece ? grownByOne(room_frames[other]) : room_frames[other];
+            EXPECT_FALSE(overlap(ring, them)) << piece.name << " and room frame " << other;
+        }
+    }
+}
+
+TEST(GeneratedSheets, EveryRoomPieceRepeatsItsEdgeTexelsOneTexelOutward) {
+    const sf::Image sheet = loadSheet(TextureId::basic_room);
+    for (const RoomPiece& piece : room_pieces) {
+        const FrameRect& r = room_frames[piece.frame];
+        // The row above and below, the column left and right, and the four corner texels, each
+        // against the nearest texel of the frame.
+        int mismatches = 0;
+        for (int y = r.y0 - 1; y <= r.y1; ++y) {
+            for (int x = r.x0 - 1; x <= r.x1; ++x) {
+                if (x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1) continue;
+                const int edge_x = std::clamp<int>(x, r.x0, r.x1 - 1);
+                const int edge_y = std::clamp<int>(y, r.y0, r.y1 - 1);
+                mismatches += sheet.getPixel(unsigned(x), unsigned(y)) !=
+                              sheet.getPixel(unsigned(edge_x), unsigned(edge_y));
+            }
+        }
+        EXPECT_EQ(mismatches, 0) << piece.name;
     }
 }
 

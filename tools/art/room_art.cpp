@@ -5,17 +5,24 @@
 // Walls and corners are painted as one pattern of world position around a 13 by 13 room, with
 // a period of one tile along each wall, so that the pieces join without seams wherever the
 // room drawing places them.
+//
+// The room pieces (frames 0 to 12) are laid edge to edge, so a quad edge can land on a pixel
+// centre, and the sampler may then read the texel just outside the frame. Each piece therefore
+// repeats its own edge texels one texel outward, into the gap around its frame; without that
+// the transparent texel there is discarded and the clear colour shows as a line across the room.
 #include <algorithm>
 #include <cmath>
 
 #include "art/art_math.h"
 #include "art/palette.h"
 #include "art/sheets.h"
+#include "presentation/frame_tables.h"
 #include "scripts/assets.h"
 
 namespace {
 
 constexpr uint8_t slot = TextureId::basic_room;
+constexpr uint16_t last_room_piece = 12;  // frames 0 to 12: the wall ring, the doors, the floor
 
 // The wall band, in world units across it from its outer edge.
 constexpr float band = 219;       // thickness of every wall piece
@@ -135,6 +142,24 @@ void paintDoors(sf::Image& image) {
             }
             return true;
         });
+    }
+}
+
+// Copies the outermost texels of a frame one texel outward (the corner texels diagonally too),
+// wherever the sheet extends that far.
+void repeatEdges(sf::Image& image, const FrameRect& rect) {
+    const int width = static_cast<int>(image.getSize().x);
+    const int height = static_cast<int>(image.getSize().y);
+    const auto at = [](int v) { return static_cast<unsigned>(v); };
+    for (int y = rect.y0 - 1; y <= rect.y1; ++y) {
+        for (int x = rect.x0 - 1; x <= rect.x1; ++x) {
+            const bool ring = x < rect.x0 || x >= rect.x1 || y < rect.y0 || y >= rect.y1;
+            const bool on_sheet = x >= 0 && y >= 0 && x < width && y < height;
+            if (!ring || !on_sheet) continue;
+            const int from_x = std::clamp<int>(x, rect.x0, rect.x1 - 1);
+            const int from_y = std::clamp<int>(y, rect.y0, rect.y1 - 1);
+            image.setPixel(at(x), at(y), image.getPixel(at(from_x), at(from_y)));
+        }
     }
 }
 
@@ -442,5 +467,8 @@ void paintRoomSheet(sf::Image& image) {
     paintWallPieces(image);
     paintDoors(image);
     paintFloor(image);
+    for (uint16_t frame = 0; frame <= last_room_piece; ++frame) {
+        repeatEdges(image, room_frames[frame]);
+    }
     paintObjects(image);
 }
