@@ -4,7 +4,6 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,19 +22,8 @@ protected:
     ActorDraw() { clearGlCalls(); }
 };
 
-// The texture corners of frame f on the test sheet: x 2f to 2f + 1, y 0 to 4 of 512 × 8.
-struct Corners {
-    double u0, v1, u1, v0;
-};
-Corners cornersOf(int frame) {
-    return {2.0 * frame / actor_sheet_width, 4.0 / actor_sheet_height,
-            (2.0 * frame + 1) / actor_sheet_width, 0.0};
-}
-
 // The frame a quad shows, read from its bottom-left texture corner (unmirrored).
-int frameShown(const RecordedQuad& quad) {
-    return int(std::lround(quad[0].s * actor_sheet_width / 2));
-}
+int frameShown(const RecordedQuad& quad) { return fakeFrameAt(quad[0].s); }
 
 // The names of the calls, in order.
 std::vector<std::string> callNames() {
@@ -50,7 +38,7 @@ const std::vector<std::string> one_quad = {
     "glEnd"};
 
 void expectQuad(const RecordedQuad& quad, double left, double bottom, double right, double top,
-                double depth, const Corners& c, bool mirrored = false) {
+                double depth, const FakeCorners& c, bool mirrored = false) {
     ASSERT_EQ(quad.size(), 4u);
     const double u_left = mirrored ? c.u1 : c.u0;
     const double u_right = mirrored ? c.u0 : c.u1;
@@ -71,7 +59,7 @@ void expectBoundSheetAndQuads(uint8_t slot) {
     const std::vector<GlCall> binds = glCallsNamed("glBindTexture");
     ASSERT_EQ(binds.size(), 1u);
     EXPECT_EQ(binds[0].args[0], GL_TEXTURE_2D);
-    EXPECT_EQ(binds[0].args[1], actor_texture_base + slot);
+    EXPECT_EQ(binds[0].args[1], fake_texture_base + slot);
     const std::vector<GlCall> begins = glCallsNamed("glBegin");
     ASSERT_EQ(begins.size(), 1u);
     EXPECT_EQ(begins[0].args[0], GL_QUADS);
@@ -86,7 +74,7 @@ TEST_F(ActorDraw, ALinkIsOneQuadAtItsPositionSizeAndDepth) {
     link.draw();
     EXPECT_EQ(callNames(), one_quad);
     expectBoundSheetAndQuads(TextureId::purple_link);
-    expectQuad(recordedQuads().at(0), -25, 10.5, 33, 74.5, 60002, cornersOf(60));
+    expectQuad(recordedQuads().at(0), -25, 10.5, 33, 74.5, 60002, fakeCorners(60));
 }
 
 TEST_F(ActorDraw, ALinkFacingRightShowsTheLeftFacingPictureMirrored) {
@@ -98,8 +86,8 @@ TEST_F(ActorDraw, ALinkFacingRightShowsTheLeftFacingPictureMirrored) {
     link.draw();
     const std::vector<RecordedQuad> quads = recordedQuads();
     ASSERT_EQ(quads.size(), 2u);
-    expectQuad(quads[0], -25, -83, 33, -19, 60002, cornersOf(68), false);
-    expectQuad(quads[1], -25, -83, 33, -19, 60002, cornersOf(68), true);
+    expectQuad(quads[0], -25, -83, 33, -19, 60002, fakeCorners(68), false);
+    expectQuad(quads[1], -25, -83, 33, -19, 60002, fakeCorners(68), true);
 }
 
 TEST_F(ActorDraw, OnlyFacingRightIsMirrored) {
@@ -108,7 +96,7 @@ TEST_F(ActorDraw, OnlyFacingRightIsMirrored) {
         Link link(LinkType::regular, 1, 2, 3, 3);
         link.dir = dir;
         link.draw();
-        expectQuad(recordedQuads().at(0), -25, -83, 33, -19, 60002, cornersOf(link.frame));
+        expectQuad(recordedQuads().at(0), -25, -83, 33, -19, 60002, fakeCorners(link.frame));
     }
 }
 
@@ -118,14 +106,14 @@ TEST_F(ActorDraw, AnAttackingLinkStretchesItsFrameOverTheLargerQuad) {
     link.act(cmd_attack);  // tick 0, facing up: 103 × 109, 22 to the left
     testing::internal::GetCapturedStdout();
     link.draw();
-    expectQuad(recordedQuads().at(0), -47, -83, 56, 26, 60002, cornersOf(5));
+    expectQuad(recordedQuads().at(0), -47, -83, 56, 26, 60002, fakeCorners(5));
 }
 
 TEST_F(ActorDraw, ANaviIsDrawnFromTheNaviSheet) {
     Link navi(LinkType::navi, 1, 2, 3, 3);
     navi.draw();
     expectBoundSheetAndQuads(TextureId::navi);
-    expectQuad(recordedQuads().at(0), -25, -83, 33, -19, 60002, cornersOf(12));
+    expectQuad(recordedQuads().at(0), -25, -83, 33, -19, 60002, fakeCorners(12));
 }
 
 TEST_F(ActorDraw, ADeadLinkIsNotDrawn) {
@@ -142,7 +130,7 @@ TEST_F(ActorDraw, AnEnemyIsOneQuadFromTheEnemySheet) {
     enemy.draw();
     EXPECT_EQ(callNames(), one_quad);
     expectBoundSheetAndQuads(TextureId::enemies);
-    expectQuad(recordedQuads().at(0), 100, -200, 158, -136, 60002, cornersOf(36));
+    expectQuad(recordedQuads().at(0), 100, -200, 158, -136, 60002, fakeCorners(36));
 }
 
 TEST_F(ActorDraw, AnEnemyFacingRightIsNeverMirrored) {
@@ -150,7 +138,7 @@ TEST_F(ActorDraw, AnEnemyFacingRightIsNeverMirrored) {
     enemy.act(cmd_left);  // down to right: frame 18
     ASSERT_EQ(enemy.dir, Direction::right);
     enemy.draw();
-    expectQuad(recordedQuads().at(0), 0, 0, 58, 64, 60002, cornersOf(18));
+    expectQuad(recordedQuads().at(0), 0, 0, 58, 64, 60002, fakeCorners(18));
 }
 
 TEST_F(ActorDraw, ASwitchedOffEnemyIsNotDrawn) {
@@ -166,7 +154,7 @@ TEST_F(ActorDraw, AnObjectIsOneQuadOfFiftyNineUnitsFromTheRoomSheet) {
     chest.draw();
     EXPECT_EQ(callNames(), one_quad);
     expectBoundSheetAndQuads(TextureId::basic_room);
-    expectQuad(recordedQuads().at(0), -380, 262, -321, 321, 60003, cornersOf(13));
+    expectQuad(recordedQuads().at(0), -380, 262, -321, 321, 60003, fakeCorners(13));
 }
 
 TEST_F(ActorDraw, ABlastStretchesItsPicture) {
@@ -176,7 +164,7 @@ TEST_F(ActorDraw, ABlastStretchesItsPicture) {
     blast.x = -45;
     blast.y = -45;
     blast.draw();
-    expectQuad(recordedQuads().at(0), -45, -45, 104, 104, 60003, cornersOf(54));
+    expectQuad(recordedQuads().at(0), -45, -45, 104, 104, 60003, fakeCorners(54));
 }
 
 class BlocksBeyondTheTable : public ActorDraw, public testing::WithParamInterface<int> {};
@@ -184,7 +172,7 @@ class BlocksBeyondTheTable : public ActorDraw, public testing::WithParamInterfac
 TEST_P(BlocksBeyondTheTable, AreDrawnWithTheBlockPictureOfFrame15) {
     RoomObject block(static_cast<uint8_t>(GetParam()), 0, 0);
     block.draw();
-    expectQuad(recordedQuads().at(0), 0, 0, 59, 59, 60003, cornersOf(15));
+    expectQuad(recordedQuads().at(0), 0, 0, 59, 59, 60003, fakeCorners(15));
     EXPECT_EQ(block.frame, GetParam());
 }
 

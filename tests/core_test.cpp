@@ -8,6 +8,7 @@
 #include "core/config.h"
 #include "core/error_exit.h"
 #include "core/game.h"
+#include "support/in_process_game.h"
 
 namespace {
 
@@ -84,23 +85,17 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{{"-H", "x", "-H", "700", "-H", "y", "t.quf"}, 0, 1920, 700}));
 
 TEST(PrintConfig, PrintsNothingBelowLevelSix) {
-    std::vector<std::string> args = {"quillmarsh", "-D", "5", "team.quf"};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    Game game_object(static_cast<int>(argv.size()), argv.data());
+    const InProcessGame made({"-D", "5", "team.quf"});
     testing::internal::CaptureStdout();
-    game_object.printConfig();
+    made->printConfig();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 TEST(PrintConfig, PrintsEveryFieldFromLevelSix) {
-    std::vector<std::string> args = {"quillmarsh", "-D", "6", "-M", "a_rather_long_map_name.qmf",
-                                     "t1.quf", "t2.quf", "t3.quf", "t4.quf"};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    Game game_object(static_cast<int>(argv.size()), argv.data());
+    const InProcessGame made(
+        {"-D", "6", "-M", "a_rather_long_map_name.qmf", "t1.quf", "t2.quf", "t3.quf", "t4.quf"});
     testing::internal::CaptureStdout();
-    game_object.printConfig();
+    made->printConfig();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "\nCurrent configuration information:\n"
               "\tDebug level:           6\n"

@@ -4,26 +4,13 @@
 #include <cstring>
 #include <string>
 
-#include "command_file_fixture.h"
 #include "scripts/distribution.h"
 #include "scripts/vocabulary.h"
+#include "support/command_file_fixture.h"
 
 namespace {
 
-// Compiles t.quf as team 0 in-process and hands out the team.
-class Distribution : public testing::Test {
-protected:
-    Team& compile(const std::string& content) {
-        dir_.write("t.quf", content);
-        game_ = std::make_unique<InProcessGame>(dir_.path(), std::vector<std::string>{"t.quf"});
-        (*game_)->compileTeamFiles();
-        return (*game_)->teams[0];
-    }
-    void TearDown() override { game_.reset(); }
-
-    CommandFileDir dir_;
-    std::unique_ptr<InProcessGame> game_;
-};
+using Distribution = CompiledTeamFile;
 
 // The command codes of a list, in order.
 std::vector<int> codes(const std::vector<Command>& commands) {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "command_file_fixture.h"
 #include "scripts/vocabulary.h"
+#include "support/command_file_fixture.h"
 
 namespace {
 
@@ -21,12 +21,12 @@ protected:
     // Writes the red skeletons' file and compiles all three after the four team files.
     Game& compile(const std::string& red_content) {
         dir_.write(red_file, red_content);
+        game_.reset();
         game_ = std::make_unique<InProcessGame>(dir_.path(), std::vector<std::string>{"default.quf"});
         (*game_)->compileTeamFiles();
         (*game_)->compileEnemyFiles();
         return **game_;
     }
-    void TearDown() override { game_.reset(); }
 
     CommandFileDir dir_;
     std::unique_ptr<InProcessGame> game_;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/world_scenario.h"
 #include "world/room_object.h"
-#include "world_scenario.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ TEST_P(ConditionTest, AHoldingConditionRunsTheCommandAndAFalseOneSkipsIt) {
     guarded.cmd = cmd_left;
     Command wait;
     wait.cmd = cmd_wait;
-    scenario.world().enemy_scripts[EnemyType::blue_skel] = {guarded, wait};
+    scenario.g().enemy_scripts[EnemyType::blue_skel] = {guarded, wait};
     // A trigger group keeps the enemy in the list even when the turn finds it without health.
     Enemy& enemy =
         scenario.addEnemy(room, EnemyType::blue_skel, mid_x, mid_y, Direction::down, 1);
@@ -135,7 +135,7 @@ TEST_F(EnemyTest, AConditionNamingALinkIsTestedOnTheEnemyItself) {
     guarded.pred_link = 7;
     guarded.pred = Condition::hit;
     guarded.cmd = cmd_left;
-    scenario.world().enemy_scripts[EnemyType::blue_skel] = {guarded};
+    scenario.g().enemy_scripts[EnemyType::blue_skel] = {guarded};
     scenario.addEnemy(room, EnemyType::blue_skel, mid_x, mid_y, Direction::right);
     scenario.addLink(0, mid_x + 59, mid_y);  // link 1 of team 0, faced
     room.updateEnemies();
@@ -280,8 +280,8 @@ TEST_P(ContactTest, OfTwoFacedLinksTheContactIsTheHigherTeamOrTheLaterInItsList)
     scenario.addLink(c.first_team, mid_x + 59, mid_y);
     scenario.addLink(c.second_team, mid_x + 59, mid_y);
     // The second link of one team is the list's last; of two teams, each is its team's first.
-    const Link& first_link = scenario.world().teams[c.first_team].links.front();
-    const Link& second_link = scenario.world().teams[c.second_team].links.back();
+    const Link& first_link = scenario.g().teams[c.first_team].links.front();
+    const Link& second_link = scenario.g().teams[c.second_team].links.back();
     const int16_t health = first_link.health;
     WorldScenario::runEnemies(room, 30);
     EXPECT_EQ(second_link.health, c.second_is_hit ? health - 10 : health);
@@ -302,7 +302,7 @@ TEST_F(EnemyTest, AnotherEnemyFacedBlocksButIsNoContact) {
     guarded.cmd = cmd_left;
     Command wait;
     wait.cmd = cmd_wait;
-    scenario.world().enemy_scripts[EnemyType::blue_skel] = {guarded, wait};
+    scenario.g().enemy_scripts[EnemyType::blue_skel] = {guarded, wait};
     scenario.addEnemy(room, EnemyType::red_skel, mid_x + 59, mid_y, Direction::down);
     room.updateEnemies();
     EXPECT_EQ(first().can_move, 0);
@@ -591,7 +591,7 @@ TEST_F(EnemyTest, AGotoJumpsToItsLabelWhoseCommandStartsAtTheNextTick) {
 TEST_F(EnemyTest, AKindWithAnEmptyScriptStandsWaiting) {
     Enemy& enemy = blueRunning("empty.qef");
     enemy.frame = 13;  // mid-walk
-    ASSERT_TRUE(scenario.world().enemy_scripts[EnemyType::blue_skel].empty());
+    ASSERT_TRUE(scenario.g().enemy_scripts[EnemyType::blue_skel].empty());
     WorldScenario::runEnemies(room, 30);
     EXPECT_EQ(first().script_tick, 30);
     EXPECT_EQ(first().frame, 12) << "the standing frame";

@@ -13,7 +13,7 @@
 namespace {
 
 // The OpenGL texture name of a slot in the test game.
-double sheet(uint8_t slot) { return test_texture_base + slot; }
+double sheet(uint8_t slot) { return fake_texture_base + slot; }
 
 // A quad as drawn, with the texture bound when it was drawn and the index of its first call.
 struct Drawn {
@@ -70,9 +70,7 @@ char glyphOfFrame(int frame) {
     return '?';
 }
 
-int frameOf(const RecordedQuad& quad) {
-    return static_cast<int>(std::lround(quad[0].s * test_sheet_width / 4));
-}
+int frameOf(const RecordedQuad& quad) { return fakeFrameAt(quad[0].s); }
 
 class Hud : public testing::Test {
 protected:

@@ -6,6 +6,7 @@
 
 #include "core/game.h"
 #include "presentation/input.h"
+#include "support/in_process_game.h"
 
 namespace {
 
@@ -160,10 +161,8 @@ TEST(Keys, PInReadyPausesAndPOrSThenStarts) {
 }
 
 TEST(Keys, ProcessEventsWithoutAWindowDoesNothing) {
-    static char program[] = "quillmarsh";
-    static char team_file[] = "team.quf";
-    char* argv[] = {program, team_file, nullptr};
-    Game g(2, argv);
+    InProcessGame made;
+    Game& g = *made;
     g.status.state = GameState::ready;
     g.processEvents();
     EXPECT_EQ(g.status.state, GameState::ready);

@@ -4,12 +4,14 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/error_exit.h"
 #include "core/game.h"
+#include "support/in_process_game.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/world_files.h"
@@ -316,7 +318,8 @@ protected:
     std::string compile(const std::string& text, std::vector<std::string> options = {}) {
         dir.write("default.qmf", text);
         options.push_back("t.quf");
-        compiled = std::make_unique<CompileGame>(options);
+        compiled.reset();
+        compiled = std::make_unique<InProcessGame>(dir.path(), options);
         testing::internal::CaptureStdout();
         (*compiled)->map.compile((*compiled)->config, (*compiled)->status);
         return testing::internal::GetCapturedStdout();
@@ -326,8 +329,7 @@ protected:
     Status& status() { return (*compiled)->status; }
 
     TempDir dir;
-    WorkingDirectory in{dir.path()};
-    std::unique_ptr<CompileGame> compiled;
+    std::unique_ptr<InProcessGame> compiled;
 };
 
 struct SizeCase {

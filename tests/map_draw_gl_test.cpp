@@ -5,39 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "support/gl_recorder.h"
+#include "support/world_scenario.h"
 #include "world/room_object.h"
-#include "world_scenario.h"
 
 namespace {
-
-// Every sheet gets this table: frame i is a 4 by 4 pixel square at x = 4i of a 1024-pixel
-// sheet, so a quad's left texture coordinate tells its frame (u0 = i / 256).
-constexpr int test_frame_count = 140;  // as many as the largest sheet's table
-constexpr uint32_t test_sheet_size = 1024;
-constexpr uint32_t gl_name_base = 100;  // slot s is the OpenGL texture 100 + s
-
-const std::vector<FrameRect> test_frames = [] {
-    std::vector<FrameRect> frames;
-    for (int i = 0; i < test_frame_count; ++i) {
-        frames.push_back({uint16_t(4 * i), 0, uint16_t(4 * i + 4), 4});
-    }
-    return frames;
-}();
-
-void giveEverySheetTheTestTable(Game& g) {
-    for (int slot = 0; slot < TextureId::count; ++slot) {
-        g.textures[slot].width = test_sheet_size;
-        g.textures[slot].height = test_sheet_size;
-        g.textures[slot].gl_texture = gl_name_base + slot;
-        g.textures[slot].frames = test_frames.data();
-    }
-}
 
 // One quad as it reached the screen: the texture bound, the model-view translation in force
 // (the drawing only loads the identity and translates) and its four vertices.
@@ -47,7 +23,7 @@ struct Drawn {
     double offset_y = 0;
     RecordedQuad quad;
 
-    int frame() const { return int(std::lround(quad[0].s * test_sheet_size / 4)); }
+    int frame() const { return fakeFrameAt(quad[0].s); }
     double left() const { return quad[0].x; }
     double bottom() const { return quad[0].y; }
     double right() const { return quad[2].x; }
@@ -123,12 +99,9 @@ void expectPiece(const Drawn& drawn, const Piece& piece, const std::string& what
     SCOPED_TRACE(what);
     const double xs[4] = {piece.x0, piece.x1, piece.x1, piece.x0};
     const double ys[4] = {piece.y0, piece.y0, piece.y1, piece.y1};
-    const double u0 = piece.frame / 256.0;
-    const double u1 = (piece.frame + 1) / 256.0;
-    const double v0 = 0;
-    const double v1 = 4.0 / test_sheet_size;
-    const double ss[4] = {u0, u1, u1, u0};
-    const double ts[4] = {v1, v1, v0, v0};
+    const FakeCorners c = fakeCorners(piece.frame);
+    const double ss[4] = {c.u0, c.u1, c.u1, c.u0};
+    const double ts[4] = {c.v1, c.v1, c.v0, c.v0};
     ASSERT_EQ(drawn.quad.size(), 4u);
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(drawn.quad[k].x, xs[k]) << "vertex " << k;
@@ -137,13 +110,13 @@ void expectPiece(const Drawn& drawn, const Piece& piece, const std::string& what
         EXPECT_FLOAT_EQ(drawn.quad[k].s, ss[k]) << "vertex " << k;
         EXPECT_FLOAT_EQ(drawn.quad[k].t, ts[k]) << "vertex " << k;
     }
-    EXPECT_EQ(drawn.texture, gl_name_base + TextureId::basic_room);
+    EXPECT_EQ(drawn.texture, fake_texture_base + TextureId::basic_room);
 }
 
 class DrawTest : public ::testing::Test {
 protected:
     DrawTest() {
-        giveEverySheetTheTestTable(scenario.world());
+        giveFakeSheets(scenario.g());
         clearGlCalls();
     }
     WorldScenario scenario{1, 1};
@@ -162,7 +135,7 @@ TEST_P(RoomRingTest, TheWallRingThenTheFloorColumnByColumn) {
     const int w = GetParam().w;
     const int h = GetParam().h;
     WorldScenario scenario;
-    giveEverySheetTheTestTable(scenario.world());
+    giveFakeSheets(scenario.g());
     Room room = emptyRoom(w, h);
     room.tiles[1][1] = 13;  // any code inside is drawn as that frame
     clearGlCalls();
@@ -211,7 +184,7 @@ TEST_F(DrawTest, TheRoomIsOneBatchOfTheRoomSheet) {
     const std::vector<GlCall> binds = glCallsNamed("glBindTexture");
     ASSERT_EQ(binds.size(), 1u);
     EXPECT_EQ(binds[0].args[0], GL_TEXTURE_2D);
-    EXPECT_EQ(binds[0].args[1], gl_name_base + TextureId::basic_room);
+    EXPECT_EQ(binds[0].args[1], fake_texture_base + TextureId::basic_room);
     EXPECT_EQ(glCallsNamed("glBegin")[0].args[0], GL_QUADS);
 }
 
@@ -226,7 +199,7 @@ class DoorTest : public ::testing::TestWithParam<DoorCase> {};
 TEST_P(DoorTest, ADoorCellHolding50ShowsTheDoorInFrontOfTheWall) {
     const DoorCase& c = GetParam();
     WorldScenario scenario;
-    giveEverySheetTheTestTable(scenario.world());
+    giveFakeSheets(scenario.g());
     Room& room = scenario.room();
     room.tiles[c.row][c.col] = TileCode::door;
     clearGlCalls();
@@ -241,7 +214,7 @@ TEST_P(DoorTest, ADoorCellHoldingAnythingElseShowsPlainWall) {
     const DoorCase& c = GetParam();
     for (const uint16_t code : {uint16_t(c.door.frame), uint16_t(TileCode::floor), uint16_t(0)}) {
         WorldScenario scenario;
-        giveEverySheetTheTestTable(scenario.world());
+        giveFakeSheets(scenario.g());
         Room& room = scenario.room();
         room.tiles[c.row][c.col] = code;
         clearGlCalls();
@@ -316,7 +289,7 @@ TEST_F(DrawTest, ObjectsThenEnemiesFollowTheRoomsBatchInListOrder) {
     EXPECT_EQ(drawn[pieces + 1].left(), cellX(3));
     EXPECT_EQ(drawn[pieces + 2].left(), cellX(4));
     EXPECT_EQ(drawn[pieces + 2].depth(), 60002);
-    EXPECT_EQ(drawn[pieces + 2].texture, gl_name_base + TextureId::enemies);
+    EXPECT_EQ(drawn[pieces + 2].texture, fake_texture_base + TextureId::enemies);
     EXPECT_EQ(drawn[pieces + 3].left(), cellX(5));
 }
 
@@ -343,9 +316,9 @@ std::vector<MatrixCall> matrixCalls() {
 
 TEST(MapDraw, ClearsThenWalksTheRoomsTwiceFromTheTopLeftRoom) {
     WorldScenario scenario(3, 2);
-    giveEverySheetTheTestTable(scenario.world());
+    giveFakeSheets(scenario.g());
     clearGlCalls();
-    scenario.world().map.draw();
+    scenario.g().map.draw();
     ASSERT_FALSE(glCalls().empty());
     EXPECT_EQ(glCalls()[0].name, "glClear");
     EXPECT_EQ(glCalls()[0].args[0], GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -365,9 +338,9 @@ TEST(MapDraw, ClearsThenWalksTheRoomsTwiceFromTheTopLeftRoom) {
 
 TEST(MapDraw, EachRoomIsDrawnAroundItsOwnCentreOnTheGrid) {
     WorldScenario scenario(3, 2);
-    giveEverySheetTheTestTable(scenario.world());
+    giveFakeSheets(scenario.g());
     clearGlCalls();
-    scenario.world().map.draw();
+    scenario.g().map.draw();
     const std::vector<Drawn> drawn = drawnQuads();
     const size_t per_room = wallRing(13, 13).size() + 121;
     ASSERT_EQ(drawn.size(), 6 * per_room);
@@ -384,9 +357,9 @@ TEST(MapDraw, EachRoomIsDrawnAroundItsOwnCentreOnTheGrid) {
 TEST(MapDraw, AMapWithoutRoomsDrawsNothingAfterClearing) {
     for (const RoomSize size : {RoomSize{0, 1}, RoomSize{2, 0}, RoomSize{0, 0}}) {
         WorldScenario scenario(size.w, size.h);
-        giveEverySheetTheTestTable(scenario.world());
+        giveFakeSheets(scenario.g());
         clearGlCalls();
-        scenario.world().map.draw();
+        scenario.g().map.draw();
         ASSERT_FALSE(glCalls().empty());
         EXPECT_EQ(glCalls()[0].name, "glClear");
         EXPECT_TRUE(glCallsNamed("glBegin").empty()) << size.w << " by " << size.h;
@@ -396,21 +369,21 @@ TEST(MapDraw, AMapWithoutRoomsDrawsNothingAfterClearing) {
 bool isLinkSheet(double texture) {
     for (const uint8_t slot : {TextureId::blue_link, TextureId::green_link, TextureId::purple_link,
                                TextureId::red_link, TextureId::navi}) {
-        if (texture == gl_name_base + slot) return true;
+        if (texture == fake_texture_base + slot) return true;
     }
     return false;
 }
 
 TEST(MapDraw, LiveLinksAreDrawnAfterEveryRoomInTheirOwnRoomTeamByTeam) {
     WorldScenario scenario(2, 1);
-    giveEverySheetTheTestTable(scenario.world());
+    giveFakeSheets(scenario.g());
     scenario.addEnemy(scenario.room(1, 0), EnemyType::blue_skel, 10, 20);
     scenario.addLink(3, 10, 20, 1, 0);         // on the enemy, in room (1, 0)
     scenario.addLink(0, 100, 20, 1, 0);        // room (1, 0)
     scenario.addLink(0, 200, 20, 0, 0).alive = 0;  // dead: never drawn
     scenario.addLink(1, 300, 20, 0, 0);        // room (0, 0)
     clearGlCalls();
-    scenario.world().map.draw();
+    scenario.g().map.draw();
 
     const std::vector<Drawn> drawn = drawnQuads();
     std::vector<const Drawn*> links;
@@ -426,7 +399,7 @@ TEST(MapDraw, LiveLinksAreDrawnAfterEveryRoomInTheirOwnRoomTeamByTeam) {
     }
     ASSERT_EQ(links.size(), 3u);
     EXPECT_LT(last_other, first_link) << "every room, its objects and enemies come first";
-    EXPECT_EQ(drawn[last_other].texture, gl_name_base + TextureId::enemies)
+    EXPECT_EQ(drawn[last_other].texture, fake_texture_base + TextureId::enemies)
         << "the link on the enemy is drawn later, so over it";
     EXPECT_EQ(links[0]->left(), 300);  // room (0, 0): team 1
     EXPECT_EQ(links[0]->offset_x, -540);

@@ -4,42 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "core/game.h"
+#include "support/match_runner.h"
 #include "support/run_program.h"
 
 namespace {
 
 constexpr int match_ticks = 18000;  // the default five minutes
 
-// Runs the game from the prepared working directory for the test's life.
-class MatchRun {
+// The default match of the prepared working directory, started in the fast state.
+class MatchRun : public MatchRunner {
 public:
-    MatchRun()
-        : previous_(std::filesystem::current_path()),
-          args_{"quillmarsh", "default.quf"},
-          argv_{args_[0].data(), args_[1].data(), nullptr} {
-        std::filesystem::current_path(gameDir());
-        game_.emplace(2, argv_.data());
-        game = &*game_;
-        game->init();
-        game->status.state = GameState::fast;
-    }
-    ~MatchRun() {
-        game_.reset();
-        game = nullptr;
-        std::filesystem::current_path(previous_);
-    }
-
-private:
-    std::filesystem::path previous_;
-    std::vector<std::string> args_;
-    std::vector<char*> argv_;
-    std::optional<Game> game_;
+    MatchRun() : MatchRunner(gameDir(), {"default.quf"}) { game().status.state = GameState::fast; }
 };
 
 // Folds what the rooms hold into one number, so two runs can be compared.

@@ -116,7 +116,7 @@ TEST_F(Minimap, BindsTheRoomSheetAndDrawsEveryQuadInItsOwnBatch) {
     draw(2, 3, 0, 0, 0);
     ASSERT_FALSE(glCalls().empty());
     EXPECT_EQ(glCalls()[0].name, "glBindTexture");
-    EXPECT_EQ(glCalls()[0].args, (std::vector<double>{GL_TEXTURE_2D, test_texture_base}));
+    EXPECT_EQ(glCalls()[0].args, (std::vector<double>{GL_TEXTURE_2D, fake_texture_base}));
     EXPECT_EQ(glCallsNamed("glBindTexture").size(), 1u);
     EXPECT_EQ(glCallsNamed("glBegin").size(), 7u);
     EXPECT_EQ(glCallsNamed("glEnd").size(), 7u);

@@ -9,6 +9,7 @@
 
 #include "actors/direction.h"
 #include "actors/enemy.h"
+#include "support/in_process_game.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/world_files.h"

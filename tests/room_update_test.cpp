@@ -2,8 +2,8 @@
 // enemies act, and the map updates its rooms row by row.
 #include <gtest/gtest.h>
 
+#include "support/world_scenario.h"
 #include "world/room_object.h"
-#include "world_scenario.h"
 
 namespace {
 
@@ -18,10 +18,10 @@ TEST(RoomUpdate, AFireballMadeInTheFirstRoomDoesNotMoveBeforeTheNextTick) {
     scenario.loadScripts("empty.qef", "empty.qef", "shoot.qef");
     Room& room = scenario.room();
     scenario.addEnemy(room, EnemyType::green_eyegore, mid_x, mid_y, Direction::down);
-    scenario.world().map.update();
+    scenario.g().map.update();
     ASSERT_EQ(room.objects.size(), 1u);
     EXPECT_EQ(room.objects[0].y, mid_y);
-    scenario.world().map.update();
+    scenario.g().map.update();
     EXPECT_EQ(room.objects[0].y, mid_y - 3) << "moved by the next tick's update of its room";
     EXPECT_EQ(room.objects[0].x, mid_x);
 }
@@ -48,7 +48,7 @@ TEST(MapUpdate, EveryRoomOfTheMapIsUpdatedOncePerTick) {
                 flying(ObjectCode::arrow + Direction::right, 0, 0, Direction::right));
         }
     }
-    scenario.world().map.update();
+    scenario.g().map.update();
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 3; ++col) {
             ASSERT_EQ(scenario.room(col, row).objects.size(), 1u);
@@ -61,8 +61,8 @@ TEST(MapUpdate, AMapWithoutColumnsUpdatesNothing) {
     WorldScenario scenario(1, 1);
     scenario.room().objects.push_back(
         flying(ObjectCode::arrow + Direction::right, 0, 0, Direction::right));
-    scenario.world().map.width = 0;
-    scenario.world().map.update();
+    scenario.g().map.width = 0;
+    scenario.g().map.update();
     EXPECT_EQ(scenario.room().objects[0].x, 0);
 }
 

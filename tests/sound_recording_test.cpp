@@ -7,7 +7,6 @@
 // device rewrites each time it opens. The device opens with the game object's first sound
 // object and closes, finishing the file, when the game object is destroyed.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
@@ -22,6 +21,7 @@
 
 #include "core/game.h"
 #include "presentation/window.h"
+#include "support/in_process_game.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -122,32 +122,24 @@ class RecordedSlot : public testing::TestWithParam<int> {};
 
 TEST_P(RecordedSlot, IsHeardInTheRecordingOfWhatWasPlayed) {
     const std::string wave = recording().wave();
-    char here[4096] = {};
-    ASSERT_NE(getcwd(here, sizeof here), nullptr);
-    ASSERT_EQ(chdir(gameDir().c_str()), 0);
     Samples played;
     Samples not_played;  // a different sound: the recording must not pass for it
     {
-        std::string program = "quillmarsh";
-        std::string team = "default.quf";
-        char* argv[] = {program.data(), team.data(), nullptr};
-        Game game_object(2, argv);
-        game = &game_object;
-        loadSoundBuffers(game_object);
-        const sf::SoundBuffer& buffer = game_object.sound_buffers[GetParam()];
+        InProcessGame made(gameDir(), {"default.quf"});
+        Game& g = *made;
+        loadSoundBuffers(g);
+        const sf::SoundBuffer& buffer = g.sound_buffers[GetParam()];
         played.assign(buffer.getSamples(), buffer.getSamples() + buffer.getSampleCount());
-        const sf::SoundBuffer& other = game_object.sound_buffers[otherSlot(GetParam())];
+        const sf::SoundBuffer& other = g.sound_buffers[otherSlot(GetParam())];
         not_played.assign(other.getSamples(), other.getSamples() + other.getSampleCount());
-        game_object.playSound(static_cast<uint16_t>(GetParam()), 100, true);
+        g.playSound(static_cast<uint16_t>(GetParam()), 100, true);
         const auto deadline = std::chrono::steady_clock::now() + longest_wait;
-        while (game_object.voices[0].getStatus() != sf::SoundSource::Stopped &&
+        while (g.voices[0].getStatus() != sf::SoundSource::Stopped &&
                std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         std::this_thread::sleep_for(mixer_margin);
-        game = nullptr;
     }
-    ASSERT_EQ(chdir(here), 0);
 
     std::vector<double> left;
     unsigned channels = 0;

@@ -7,22 +7,13 @@
 #include <vector>
 
 #include "core/game.h"
+#include "support/in_process_game.h"
 
 namespace {
 
-constexpr unsigned quiet_rate = 1000;
-constexpr unsigned long_seconds = 60;
-
 class VoiceRing : public testing::Test {
 protected:
-    VoiceRing() : game_object(static_cast<int>(argv.size()) - 1, argv.data()) {
-        game = &game_object;
-        const std::vector<sf::Int16> silence(quiet_rate * long_seconds, 0);
-        for (sf::SoundBuffer& buffer : game_object.sound_buffers) {
-            buffer.loadFromSamples(silence.data(), silence.size(), 1, quiet_rate);
-        }
-    }
-    ~VoiceRing() override { game = nullptr; }
+    VoiceRing() { silenceEverySound(game_object); }
 
     bool playing(int voice) const {
         return game_object.voices[voice].getStatus() == sf::SoundSource::Playing;
@@ -30,10 +21,8 @@ protected:
     const sf::SoundBuffer* bufferOn(int voice) const { return game_object.voices[voice].getBuffer(); }
     const sf::SoundBuffer* slot(int sound) const { return &game_object.sound_buffers[sound]; }
 
-    std::string program = "quillmarsh";
-    std::string team = "team.quf";
-    std::vector<char*> argv = {program.data(), team.data(), nullptr};
-    Game game_object;
+    InProcessGame harness;
+    Game& game_object = *harness;
 };
 
 TEST_F(VoiceRing, SixtyFourForcedSoundsTakeVoicesZeroToSixtyThreeAndTheNextTakesVoiceZeroAgain) {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "command_file_fixture.h"
 #include "scripts/vocabulary.h"
+#include "support/command_file_fixture.h"
 
 namespace {
 
@@ -169,20 +169,7 @@ TEST(TeamFiles, ABrokenTeamFileStopsBeforeAnyEnemyFileIsOpened) {
 // ---------------------------------------------------------------------------------------
 // Compiled team files, in-process.
 
-class CompiledTeams : public testing::Test {
-protected:
-    // Compiles t.quf as team 0 (the other three are the default team of the folder).
-    Team& compile(const std::string& content) {
-        dir_.write("t.quf", content);
-        game_ = std::make_unique<InProcessGame>(dir_.path(), std::vector<std::string>{"t.quf"});
-        (*game_)->compileTeamFiles();
-        return (*game_)->teams[0];
-    }
-    void TearDown() override { game_.reset(); }
-
-    CommandFileDir dir_;
-    std::unique_ptr<InProcessGame> game_;
-};
+using CompiledTeams = CompiledTeamFile;
 
 TEST_F(CompiledTeams, AnEmptyFileGivesNoLinksAndNoCommands) {
     const Team& team = compile("");

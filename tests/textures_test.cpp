@@ -13,6 +13,7 @@
 #include "presentation/frame_tables.h"
 #include "presentation/textures.h"
 #include "scripts/assets.h"
+#include "support/in_process_game.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -21,24 +22,15 @@ namespace {
 // A game object without a window; getFrameCoords reaches the slots through the global.
 class FrameLookup : public ::testing::Test {
 protected:
-    FrameLookup() : object_(2, arguments()) { game = &object_; }
-    ~FrameLookup() override { game = nullptr; }
-
-    static char** arguments() {
-        static char program[] = "quillmarsh";
-        static char team_file[] = "default.quf";
-        static char* argv[] = {program, team_file, nullptr};
-        return argv;
-    }
 
     // Attaches the game's own tables with the given sheet size to every slot.
     void attachTables(uint32_t width, uint32_t height) {
         for (int slot = 0; slot < TextureId::count; ++slot) {
-            object_.textures[slot] = TextureSlot{width, height, 0, slot_frame_tables[slot]};
+            object_->textures[slot] = TextureSlot{width, height, 0, slot_frame_tables[slot]};
         }
     }
 
-    Game object_;
+    InProcessGame object_{{"default.quf"}};
 };
 
 void expectEmpty(const FrameCoords& f) {
@@ -52,7 +44,7 @@ void expectEmpty(const FrameCoords& f) {
 
 TEST_F(FrameLookup, AFrameOfA256SheetGivesQuartersAndHalvesAndItsPixelSize) {
     static const FrameRect table[] = {{0, 0, 128, 64}};
-    object_.textures[TextureId::basic_room] = TextureSlot{256, 256, 0, table};
+    object_->textures[TextureId::basic_room] = TextureSlot{256, 256, 0, table};
     FrameCoords out;
     const FrameCoords& result = getFrameCoords(TextureId::basic_room, 0, out);
     EXPECT_EQ(&result, &out);
@@ -118,7 +110,7 @@ TEST_F(FrameLookup, TheLastFrameOfEveryTableIsStillRead) {
 
 TEST_F(FrameLookup, TheFourLinkSheetsShareOneTableButScaleByTheirOwnSize) {
     attachTables(840, 592);
-    object_.textures[TextureId::red_link].width = 420;
+    object_->textures[TextureId::red_link].width = 420;
     FrameCoords blue, green, red;
     getFrameCoords(TextureId::blue_link, 72, blue);
     getFrameCoords(TextureId::green_link, 72, green);

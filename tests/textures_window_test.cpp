@@ -19,6 +19,7 @@
 #include "core/game.h"
 #include "presentation/frame_tables.h"
 #include "scripts/assets.h"
+#include "support/in_process_game.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xvfb.h"
@@ -95,14 +96,7 @@ using Checks = void (*)(const std::string& output, Report& report);
     sf::Window window(sf::VideoMode(64, 64), "textures");
     Report report;
     report.expect(window.setActive(true), "no current context");
-    report.expect(chdir(gameDir().c_str()) == 0, "no game folder");
-    static char program[] = "quillmarsh";
-    static char debug[] = "-D";
-    static char level[] = "4";
-    static char team_file[] = "default.quf";
-    static char* argv[] = {program, debug, level, team_file, nullptr};
-    Game object(4, argv);
-    game = &object;
+    InProcessGame made(gameDir(), {"-D", "4", "default.quf"});
     testing::internal::CaptureStdout();
     game->loadTextures();
     const std::string output = testing::internal::GetCapturedStdout();

@@ -5,78 +5,38 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "actors/direction.h"
+#include "core/game.h"
+#include "scripts/vocabulary.h"
+#include "support/in_process_game.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
-#include "support/tick_scene.h"
+#include "world/room_object.h"
 
 namespace {
 
-// Runs the enclosed code in another working directory and goes back afterwards.
-class InDirectory {
+// The files of tests/fixtures/ticks/ and the game's enemy scripts, copied into a fresh folder.
+class TickFiles : public TempDir {
 public:
-    explicit InDirectory(const std::string& dir) : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(dir);
+    TickFiles() {
+        copy(fixturesDir() + "/ticks", ".");
+        copy(gameDir() + "/scripts/enemies", "scripts/enemies");
     }
-    ~InDirectory() { std::filesystem::current_path(previous_); }
-    InDirectory(const InDirectory&) = delete;
-    InDirectory& operator=(const InDirectory&) = delete;
-
-private:
-    std::filesystem::path previous_;
 };
 
-// A match compiled from the files of tests/fixtures/ticks/: one map file and the team file of
-// each team (teams without one play the idle file, which selects no links).
-class FileMatch {
+// A match compiled from those files: one map file and the team file of each team (teams
+// without one play the idle file, which selects no links), started as at the ready screen.
+class FileMatch : public TickFiles, public InProcessGame {
 public:
     FileMatch(const std::string& map_file, std::vector<std::string> team_files)
-        : args_{"quillmarsh", "idle.quf"},
-          argv_{args_[0].data(), args_[1].data(), nullptr},
-          game_(std::make_unique<Game>(2, argv_.data())) {
-        game = game_.get();
-        dir_.copy(fixturesDir() + "/ticks", ".");
-        dir_.copy(gameDir() + "/scripts/enemies", "scripts/enemies");
-        game_->config.map_file = map_file;
-        team_files.resize(team_count, "idle.quf");
-        for (int t = 0; t < team_count; ++t) game_->config.team_files[t] = team_files[t];
-        const InDirectory in(dir_.path());
+        : InProcessGame(path(), commandLine(map_file, std::move(team_files))) {
         testing::internal::CaptureStdout();  // the map compiler echoes every room reference
-        game_->init();
+        g().init();
         testing::internal::GetCapturedStdout();
-        game_->status.state = GameState::playing;
-    }
-    ~FileMatch() { game = nullptr; }
-    FileMatch(const FileMatch&) = delete;
-    FileMatch& operator=(const FileMatch&) = delete;
-
-    Game& g() { return *game_; }
-    Team& team(int t) { return game_->teams[t]; }
-    Link& link(int t, int index = 0) { return game_->teams[t].links[index]; }
-    Room& room(int col = 0, int row = 0) { return game_->map.rooms[row][col]; }
-
-    // Team ticks; each records the sounds it started.
-    void tick(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            const uint16_t first = game_->status.next_voice;
-            game_->updateTeams();
-            for (uint16_t v = first; v != game_->status.next_voice; v = (v + 1) % voice_count) {
-                for (uint16_t s = 0; s < SoundId::count; ++s) {
-                    if (game_->voices[v].getBuffer() == &game_->sound_buffers[s]) {
-                        sounds_.push_back(s);
-                    }
-                }
-            }
-        }
-    }
-    int countOf(uint16_t sound) const {
-        int count = 0;
-        for (const uint16_t played : sounds_) count += played == sound ? 1 : 0;
-        return count;
+        g().status.state = GameState::playing;
     }
 
     int liveObjectsOf(uint8_t code, int col = 0, int row = 0) {
@@ -88,11 +48,12 @@ public:
     }
 
 private:
-    TempDir dir_;
-    std::vector<std::string> args_;
-    std::vector<char*> argv_;
-    std::unique_ptr<Game> game_;
-    std::vector<uint16_t> sounds_;
+    static std::vector<std::string> commandLine(const std::string& map_file,
+                                                std::vector<std::string> team_files) {
+        team_files.resize(team_count, "idle.quf");
+        team_files.insert(team_files.begin(), {"-M", map_file});
+        return team_files;
+    }
 };
 
 // ---- The clock ----

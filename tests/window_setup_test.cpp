@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "presentation/window.h"
+#include "support/in_process_game.h"
 
 namespace {
 
@@ -87,25 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                  1000, 700, 32}),
     [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
-class GameObject : public testing::Test {
-protected:
-    Game makeGame(const char* level) {
-        args = {"quillmarsh", "-D", level, "team.quf"};
-        argv.clear();
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        return Game(static_cast<int>(args.size()), argv.data());
-    }
-
-    std::vector<std::string> args;
-    std::vector<char*> argv;
-};
-
-TEST_F(GameObject, TheWindowConfigurationPrintsTheObtainedSettingsAboveLevelThree) {
-    Game game_object = makeGame("4");
-    game_object.context_settings = sf::ContextSettings(24, 8, 4, 4, 5);
+TEST(GameObject, TheWindowConfigurationPrintsTheObtainedSettingsAboveLevelThree) {
+    InProcessGame made({"-D", "4", "team.quf"});
+    Game& g = *made;
+    g.context_settings = sf::ContextSettings(24, 8, 4, 4, 5);
     testing::internal::CaptureStdout();
-    printWindowConfiguration(game_object);
+    printWindowConfiguration(g);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "\nQuillmarsh, v-1.0a Window configuration: \n"
               "\tDepth bits: 24\n"
@@ -114,10 +102,11 @@ TEST_F(GameObject, TheWindowConfigurationPrintsTheObtainedSettingsAboveLevelThre
               "\tOpenGL v4.5\n\n");
 }
 
-TEST_F(GameObject, TheWindowConfigurationPrintsNothingAtLevelThree) {
-    Game game_object = makeGame("3");
+TEST(GameObject, TheWindowConfigurationPrintsNothingAtLevelThree) {
+    InProcessGame made({"-D", "3", "team.quf"});
+    Game& g = *made;
     testing::internal::CaptureStdout();
-    printWindowConfiguration(game_object);
+    printWindowConfiguration(g);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
@@ -129,16 +118,17 @@ struct MetricsCase {
     float glyph_height;
 };
 
-class PanelMetrics : public GameObject, public testing::WithParamInterface<MetricsCase> {};
+class PanelMetrics : public testing::TestWithParam<MetricsCase> {};
 
 TEST_P(PanelMetrics, AreTheMapWidthTimesTheFactorsRoundedOnceToSinglePrecision) {
     const MetricsCase& c = GetParam();
-    Game game_object = makeGame("0");
-    setPanelMetrics(game_object, c.map_width);
-    EXPECT_EQ(game_object.icon_width, c.icon_width);
-    EXPECT_EQ(game_object.icon_height, c.icon_height);
-    EXPECT_EQ(game_object.glyph_width, c.glyph_width);
-    EXPECT_EQ(game_object.glyph_height, c.glyph_height);
+    InProcessGame made({"-D", "0", "team.quf"});
+    Game& g = *made;
+    setPanelMetrics(g, c.map_width);
+    EXPECT_EQ(g.icon_width, c.icon_width);
+    EXPECT_EQ(g.icon_height, c.icon_height);
+    EXPECT_EQ(g.glyph_width, c.glyph_width);
+    EXPECT_EQ(g.glyph_height, c.glyph_height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, PanelMetrics,

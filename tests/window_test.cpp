@@ -26,6 +26,7 @@
 
 #include "core/game.h"
 #include "presentation/window.h"
+#include "support/in_process_game.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xvfb.h"
@@ -50,42 +51,28 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(display.ok()) << "Xvfb did not start";
         setenv("DISPLAY", display.display().c_str(), 1);
-        char here[4096] = {};
-        ASSERT_NE(getcwd(here, sizeof here), nullptr);
-        previous_dir = here;
-        ASSERT_EQ(chdir(gameDir().c_str()), 0);
     }
 
     void TearDown() override {
-        if (game_object) {
-            if (game_object->window) game_object->window->close();
-            game_object.reset();
-        }
-        game = nullptr;
-        if (!previous_dir.empty()) {
-            EXPECT_EQ(chdir(previous_dir.c_str()), 0);
-        }
+        if (made && g().window) g().window->close();
+        made.reset();
     }
 
-    // Makes the game object from a command line (the program name is added) and opens the
-    // window, returning what the set-up printed.
-    std::string open(std::vector<std::string> line) {
-        line.insert(line.begin(), "quillmarsh");
-        args = line;
-        argv.clear();
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        game_object.emplace(static_cast<int>(args.size()), argv.data());
-        game = &*game_object;
-        game_object->map.width = map_width;
-        game_object->map.height = map_height;
+    // Makes the game object from a command line (the program name is added) in the game's
+    // working directory and opens the window, returning what the set-up printed.
+    std::string open(const std::vector<std::string>& line) {
+        made.emplace(gameDir(), line);
+        g().map.width = map_width;
+        g().map.height = map_height;
         testing::internal::CaptureStdout();
-        game_object->initWindowAndAudio();
+        g().initWindowAndAudio();
         return testing::internal::GetCapturedStdout();
     }
 
+    Game& g() { return **made; }
+
     std::string windowReport() const {
-        const sf::ContextSettings s = game_object->window->getSettings();
+        const sf::ContextSettings s = (*made)->window->getSettings();
         return "\nQuillmarsh, v-1.0a Window configuration: \n"
                "\tDepth bits: " + std::to_string(s.depthBits) + "\n"
                "\tStencil bits: " + std::to_string(s.stencilBits) + "\n"
@@ -95,10 +82,7 @@ protected:
     }
 
     const XvfbDisplay& display = testDisplay();
-    std::string previous_dir;
-    std::vector<std::string> args;
-    std::vector<char*> argv;
-    std::optional<Game> game_object;
+    std::optional<InProcessGame> made;
     uint16_t map_width = 3;
     uint16_t map_height = 3;
 };
@@ -106,11 +90,11 @@ protected:
 TEST_F(WindowOnDisplay, OpensFullscreenAtTheRequestedSizeWithoutAWordAtLevelZero) {
     const std::string printed = open({"default.quf"});
     EXPECT_EQ(printed, "");
-    ASSERT_TRUE(game_object->window->isOpen());
-    EXPECT_EQ(game_object->window->getSize(), sf::Vector2u(screen_width, screen_height));
-    EXPECT_EQ(game_object->config.screen_width, screen_width);
-    EXPECT_EQ(game_object->config.screen_height, screen_height);
-    EXPECT_EQ(game_object->config.bits_per_pixel, 32);
+    ASSERT_TRUE(g().window->isOpen());
+    EXPECT_EQ(g().window->getSize(), sf::Vector2u(screen_width, screen_height));
+    EXPECT_EQ(g().config.screen_width, screen_width);
+    EXPECT_EQ(g().config.screen_height, screen_height);
+    EXPECT_EQ(g().config.bits_per_pixel, 32);
 }
 
 TEST_F(WindowOnDisplay, CarriesTheGameTitle) {
@@ -124,12 +108,12 @@ TEST_F(WindowOnDisplay, CarriesTheGameTitle) {
 TEST_F(WindowOnDisplay, AboveLevelThreePrintsTheLoadingLineAndTheSettingsObtained) {
     const std::string printed = open({"-D", "4", "default.quf"});
     EXPECT_EQ(printed, "Loading Sound buffers...\n" + windowReport());
-    const sf::ContextSettings obtained = game_object->window->getSettings();
-    EXPECT_EQ(game_object->context_settings.depthBits, obtained.depthBits);
-    EXPECT_EQ(game_object->context_settings.stencilBits, obtained.stencilBits);
-    EXPECT_EQ(game_object->context_settings.antialiasingLevel, obtained.antialiasingLevel);
-    EXPECT_EQ(game_object->context_settings.majorVersion, obtained.majorVersion);
-    EXPECT_EQ(game_object->context_settings.minorVersion, obtained.minorVersion);
+    const sf::ContextSettings obtained = g().window->getSettings();
+    EXPECT_EQ(g().context_settings.depthBits, obtained.depthBits);
+    EXPECT_EQ(g().context_settings.stencilBits, obtained.stencilBits);
+    EXPECT_EQ(g().context_settings.antialiasingLevel, obtained.antialiasingLevel);
+    EXPECT_EQ(g().context_settings.majorVersion, obtained.majorVersion);
+    EXPECT_EQ(g().context_settings.minorVersion, obtained.minorVersion);
 }
 
 TEST_F(WindowOnDisplay, AboveLevelTenListsEveryModeOfTheDisplayFromIndexZero) {
@@ -152,18 +136,18 @@ TEST_F(WindowOnDisplay, AtLevelOneASizeTheDisplayLacksIsReplacedByTheFirstMode) 
     EXPECT_EQ(printed, "Warning: specified [1000, 700] resolution not available\n"
                        "Substituting with [" + std::to_string(first.width) + ", " +
                        std::to_string(first.height) + "]\n");
-    EXPECT_EQ(game_object->config.screen_width, first.width);
-    EXPECT_EQ(game_object->config.screen_height, first.height);
-    EXPECT_EQ(game_object->config.bits_per_pixel, first.bitsPerPixel);
-    EXPECT_EQ(game_object->window->getSize(), sf::Vector2u(first.width, first.height));
+    EXPECT_EQ(g().config.screen_width, first.width);
+    EXPECT_EQ(g().config.screen_height, first.height);
+    EXPECT_EQ(g().config.bits_per_pixel, first.bitsPerPixel);
+    EXPECT_EQ(g().window->getSize(), sf::Vector2u(first.width, first.height));
 }
 
 TEST_F(WindowOnDisplay, AtLevelZeroASizeTheDisplayLacksIsLeftToTheWindowLibrary) {
     const std::string printed = open({"-W", "1000", "-H", "700", "default.quf"});
     EXPECT_EQ(printed, "");
-    EXPECT_EQ(game_object->config.screen_width, 1000);
-    EXPECT_EQ(game_object->config.screen_height, 700);
-    EXPECT_TRUE(game_object->window->isOpen());
+    EXPECT_EQ(g().config.screen_width, 1000);
+    EXPECT_EQ(g().config.screen_height, 700);
+    EXPECT_TRUE(g().window->isOpen());
 }
 
 TEST_F(WindowOnDisplay, TheFirstFrameIsClearedToOpaqueBlack) {
@@ -181,7 +165,7 @@ TEST_F(WindowOnDisplay, TheFirstFrameIsClearedToOpaqueBlack) {
 
 TEST_F(WindowOnDisplay, TheDepthBufferExistsAndHoldsTheFarEndEverywhere) {
     open({"default.quf"});
-    EXPECT_GE(game_object->context_settings.depthBits, 16u);
+    EXPECT_GE(g().context_settings.depthBits, 16u);
     std::vector<float> depth(screen_width * screen_height, 0.5f);
     glReadPixels(0, 0, screen_width, screen_height, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
     size_t wrong = 0;
@@ -232,11 +216,11 @@ TEST_P(PanelMetricsOnDisplay, FollowTheMapWidthThatTheViewTookOver) {
     map_width = GetParam().width;
     map_height = 2;
     open({"default.quf"});
-    EXPECT_EQ(game_object->view.map_width, GetParam().width);
-    EXPECT_EQ(game_object->icon_width, GetParam().icon_width);
-    EXPECT_EQ(game_object->icon_height, GetParam().icon_height);
-    EXPECT_EQ(game_object->glyph_width, GetParam().glyph_width);
-    EXPECT_EQ(game_object->glyph_height, GetParam().glyph_height);
+    EXPECT_EQ(g().view.map_width, GetParam().width);
+    EXPECT_EQ(g().icon_width, GetParam().icon_width);
+    EXPECT_EQ(g().icon_height, GetParam().icon_height);
+    EXPECT_EQ(g().glyph_width, GetParam().glyph_width);
+    EXPECT_EQ(g().glyph_height, GetParam().glyph_height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, PanelMetricsOnDisplay,

@@ -1,41 +1,20 @@
 #include "support/match_runner.h"
 
-#include <unistd.h>
-
 #include <cstring>
-#include <stdexcept>
 
-MatchRunner::MatchRunner(const std::string& dir, const std::vector<std::string>& args) {
-    char cwd[4096];
-    if (getcwd(cwd, sizeof cwd) == nullptr || chdir(dir.c_str()) != 0) {
-        throw std::runtime_error("cannot enter " + dir);
-    }
-    previous_dir_ = cwd;
-    args_.push_back("quillmarsh");
-    args_.insert(args_.end(), args.begin(), args.end());
-    for (std::string& arg : args_) argv_.push_back(arg.data());
-    argv_.push_back(nullptr);
-    game_ = std::make_unique<Game>(static_cast<int>(args_.size()), argv_.data());
-    ::game = game_.get();
-    game_->init();
-}
-
-MatchRunner::~MatchRunner() {
-    game_.reset();
-    ::game = nullptr;
-    if (chdir(previous_dir_.c_str()) != 0) {
-        // Nothing sensible is left to do in a destructor.
-    }
+MatchRunner::MatchRunner(const std::string& dir, const std::vector<std::string>& args)
+    : match_(dir, args) {
+    match_->init();
 }
 
 void MatchRunner::tick() {
-    game_->map.update();
-    game_->updateTeams();
+    match_->map.update();
+    match_->updateTeams();
 }
 
 int MatchRunner::play(int count) {
     int played = 0;
-    while (played < count && game_->status.state != GameState::time_over) {
+    while (played < count && match_->status.state != GameState::time_over) {
         tick();
         ++played;
     }

@@ -4,32 +4,26 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/game.h"
+#include "support/in_process_game.h"
 
 class MatchRunner {
 public:
     // Makes the game object from args (after the program name) with dir as working directory,
     // and runs its init. The previous working directory is restored on destruction.
     MatchRunner(const std::string& dir, const std::vector<std::string>& args);
-    ~MatchRunner();
-    MatchRunner(const MatchRunner&) = delete;
-    MatchRunner& operator=(const MatchRunner&) = delete;
 
-    Game& game() { return *game_; }
+    Game& game() { return *match_; }
     // One tick of play: Map::update, then Game::updateTeams.
     void tick();
     // Ticks until the clock has run out or count ticks were played; returns the ticks played.
     int play(int count);
 
 private:
-    std::string previous_dir_;
-    std::vector<std::string> args_;
-    std::vector<char*> argv_;
-    std::unique_ptr<Game> game_;
+    InProcessGame match_;
 };
 
 // A digest of what a match has come to: scores, link counts, every link's state and position,

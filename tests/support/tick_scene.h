@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "core/game.h"
 #include "scripts/command.h"
 #include "scripts/vocabulary.h"
+#include "support/in_process_game.h"
 #include "world/room.h"
 #include "world/room_object.h"
 
@@ -57,30 +57,18 @@ struct At {
 // Which side of a room a door lies on.
 enum class Side { top, bottom, left, right };
 
-class TickScene {
+class TickScene : public InProcessGame {
 public:
     // A map of columns by rows rooms; the global game points at this one until the scene ends.
     // The clock is set far from its end, and the view hears every room of a 3 by 3 map.
-    explicit TickScene(int columns = 1, int rows = 1)
-        : args_{"quillmarsh", "default.quf"},
-          argv_{args_[0].data(), args_[1].data(), nullptr},
-          game_(std::make_unique<Game>(2, argv_.data())) {
-        game = game_.get();
-        game_->map.width = static_cast<uint16_t>(columns);
-        game_->map.height = static_cast<uint16_t>(rows);
-        game_->map.rooms.assign(rows, std::vector<Room>(columns, plainRoom()));
-        game_->status.state = GameState::playing;
-        game_->status.time_left = 1e9f;
-        for (int t = 0; t < team_count; ++t) game_->teams[t].number = static_cast<uint8_t>(t);
+    explicit TickScene(int columns = 1, int rows = 1) : InProcessGame({"default.quf"}) {
+        g().map.width = static_cast<uint16_t>(columns);
+        g().map.height = static_cast<uint16_t>(rows);
+        g().map.rooms.assign(rows, std::vector<Room>(columns, plainRoom()));
+        g().status.state = GameState::playing;
+        g().status.time_left = 1e9f;
+        for (int t = 0; t < team_count; ++t) team(t).number = static_cast<uint8_t>(t);
     }
-    ~TickScene() { game = nullptr; }
-    TickScene(const TickScene&) = delete;
-    TickScene& operator=(const TickScene&) = delete;
-
-    Game& g() { return *game_; }
-    Room& room(int col = 0, int row = 0) { return game_->map.rooms[row][col]; }
-    Team& team(int t) { return game_->teams[t]; }
-    Link& link(int t, int index = 0) { return game_->teams[t].links[index]; }
 
     // Opens the door of one side of a room.
     void openDoor(int col, int row, Side side) {
@@ -97,8 +85,8 @@ public:
     // (col, row) facing dir, with its own commands. Returns its index in the team's list.
     int addLink(int t, uint8_t type, uint16_t id, float x, float y, uint8_t dir,
                 std::vector<Command> commands = {}, At at = {}) {
-        Link link(type, id, static_cast<uint8_t>(t), static_cast<uint8_t>(game_->map.width),
-                  static_cast<uint8_t>(game_->map.height));
+        Link link(type, id, static_cast<uint8_t>(t), static_cast<uint8_t>(g().map.width),
+                  static_cast<uint8_t>(g().map.height));
         link.alive = 1;
         link.x = x;
         link.y = y;
@@ -106,10 +94,10 @@ public:
         link.room_col = static_cast<uint8_t>(at.col);
         link.room_row = static_cast<uint8_t>(at.row);
         link.commands = std::move(commands);
-        Team& team = game_->teams[t];
-        team.links.push_back(link);
-        team.link_count = static_cast<uint16_t>(team.links.size());
-        return static_cast<int>(team.links.size()) - 1;
+        Team& owner = team(t);
+        owner.links.push_back(link);
+        owner.link_count = static_cast<uint16_t>(owner.links.size());
+        return static_cast<int>(owner.links.size()) - 1;
     }
 
     // A room object as a room file or a command makes it; value as in a room-file token.
@@ -137,35 +125,6 @@ public:
         return static_cast<int>(enemies.size()) - 1;
     }
 
-    // Team ticks, each recording the sounds it started.
-    void tick(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            const uint16_t first = game_->status.next_voice;
-            game_->updateTeams();
-            tick_sounds_.push_back(soundsFrom(first));
-        }
-    }
-
-    // The sounds started during the ticks so far, in order.
-    std::vector<uint16_t> sounds() const {
-        std::vector<uint16_t> all;
-        for (const std::vector<uint16_t>& one : tick_sounds_) {
-            all.insert(all.end(), one.begin(), one.end());
-        }
-        return all;
-    }
-    // The ticks (counted from 1) in which the sound started.
-    std::vector<int> ticksOf(uint16_t sound) const {
-        std::vector<int> ticks;
-        for (std::size_t i = 0; i < tick_sounds_.size(); ++i) {
-            for (const uint16_t played : tick_sounds_[i]) {
-                if (played == sound) ticks.push_back(static_cast<int>(i) + 1);
-            }
-        }
-        return ticks;
-    }
-    int countOf(uint16_t sound) const { return static_cast<int>(ticksOf(sound).size()); }
-
 private:
     static Room plainRoom() {
         Room room;
@@ -174,21 +133,4 @@ private:
         room.tiles.assign(room_tiles, std::vector<uint16_t>(room_tiles, TileCode::floor));
         return room;
     }
-
-    // The slots of the voices started from first up to the ring's next voice.
-    std::vector<uint16_t> soundsFrom(uint16_t first) const {
-        std::vector<uint16_t> played;
-        for (uint16_t v = first; v != game_->status.next_voice; v = (v + 1) % voice_count) {
-            const sf::SoundBuffer* buffer = game_->voices[v].getBuffer();
-            for (uint16_t s = 0; s < SoundId::count; ++s) {
-                if (buffer == &game_->sound_buffers[s]) played.push_back(s);
-            }
-        }
-        return played;
-    }
-
-    std::vector<std::string> args_;
-    std::vector<char*> argv_;
-    std::unique_ptr<Game> game_;
-    std::vector<std::vector<uint16_t>> tick_sounds_;
 };

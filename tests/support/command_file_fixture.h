@@ -1,16 +1,17 @@
 // Helpers for the tests of the team-file and enemy-file compilers: a working directory with a
-// minimal valid map, room, default team and enemy files; a game object compiled in-process in
+// minimal valid map, room, default team and enemy files; a team file compiled in-process in
 // such a directory; and the texts the program prints around a rejected command file.
 #pragma once
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/game.h"
+#include "support/in_process_game.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -40,33 +41,18 @@ inline std::string exitMessage(const std::string& path, int code) {
            std::to_string(code) + "\n";
 }
 
-// A game object made from a command line and compiled in-process inside a directory; the
-// test's own working directory and the global game pointer come back when it goes.
-class InProcessGame {
-public:
-    InProcessGame(const std::string& dir, std::vector<std::string> args)
-        : previous_dir_(std::filesystem::current_path()), args_(std::move(args)) {
-        std::filesystem::current_path(dir);
-        args_.insert(args_.begin(), "quillmarsh");
-        for (std::string& arg : args_) argv_.push_back(arg.data());
-        argv_.push_back(nullptr);
-        object_ = std::make_unique<Game>(static_cast<int>(args_.size()), argv_.data());
-        game = object_.get();
+// Compiles t.quf as team 0 in-process in the minimal folder (the other three teams are its
+// default team) and hands out the team.
+class CompiledTeamFile : public testing::Test {
+protected:
+    Team& compile(const std::string& content) {
+        dir_.write("t.quf", content);
+        game_.reset();
+        game_ = std::make_unique<InProcessGame>(dir_.path(), std::vector<std::string>{"t.quf"});
+        (*game_)->compileTeamFiles();
+        return game_->team(0);
     }
-    ~InProcessGame() {
-        game = nullptr;
-        object_.reset();
-        std::filesystem::current_path(previous_dir_);
-    }
-    InProcessGame(const InProcessGame&) = delete;
-    InProcessGame& operator=(const InProcessGame&) = delete;
 
-    Game& operator*() { return *object_; }
-    Game* operator->() { return object_.get(); }
-
-private:
-    std::filesystem::path previous_dir_;
-    std::vector<std::string> args_;
-    std::vector<char*> argv_;
-    std::unique_ptr<Game> object_;
+    CommandFileDir dir_;
+    std::unique_ptr<InProcessGame> game_;
 };

@@ -11,6 +11,7 @@
 #include "actors/link.h"
 #include "core/game.h"
 #include "scripts/vocabulary.h"
+#include "support/in_process_game.h"
 #include "support/run_program.h"
 #include "world/room.h"
 
@@ -37,36 +38,26 @@ inline Room emptyRoom(int columns = room_tiles, int rows = room_tiles) {
     return room;
 }
 
-class WorldScenario {
+class WorldScenario : public InProcessGame {
 public:
     // A map of columns by rows empty rooms; the global game points at this one until the
     // scenario ends.
-    explicit WorldScenario(int columns = 1, int rows = 1)
-        : args_{"quillmarsh", "default.quf"},
-          argv_{args_[0].data(), args_[1].data(), nullptr},
-          game_(2, argv_.data()) {
-        game = &game_;
-        game_.map.width = static_cast<uint16_t>(columns);
-        game_.map.height = static_cast<uint16_t>(rows);
-        game_.map.rooms.assign(rows, std::vector<Room>(columns, emptyRoom()));
-        game_.enemy_scripts.resize(EnemyType::count);
+    explicit WorldScenario(int columns = 1, int rows = 1) : InProcessGame({"default.quf"}) {
+        g().map.width = static_cast<uint16_t>(columns);
+        g().map.height = static_cast<uint16_t>(rows);
+        g().map.rooms.assign(rows, std::vector<Room>(columns, emptyRoom()));
+        g().enemy_scripts.resize(EnemyType::count);
     }
-    ~WorldScenario() { game = nullptr; }
-    WorldScenario(const WorldScenario&) = delete;
-    WorldScenario& operator=(const WorldScenario&) = delete;
-
-    Game& world() { return game_; }
-    Room& room(int col = 0, int row = 0) { return game_.map.rooms[row][col]; }
 
     // Compiles fixture files of tests/fixtures/enemies/ as the three kinds' scripts.
     void loadScripts(const std::string& blue, const std::string& red = "empty.qef",
                      const std::string& eyegore = "empty.qef") {
         const std::string folder = fixturesDir() + "/enemies/";
-        game_.config.enemy_files[EnemyType::blue_skel] = folder + blue;
-        game_.config.enemy_files[EnemyType::red_skel] = folder + red;
-        game_.config.enemy_files[EnemyType::green_eyegore] = folder + eyegore;
-        game_.enemy_scripts.assign(EnemyType::count, {});
-        game_.compileEnemyFiles();
+        g().config.enemy_files[EnemyType::blue_skel] = folder + blue;
+        g().config.enemy_files[EnemyType::red_skel] = folder + red;
+        g().config.enemy_files[EnemyType::green_eyegore] = folder + eyegore;
+        g().enemy_scripts.assign(EnemyType::count, {});
+        g().compileEnemyFiles();
     }
 
     // An enemy of the kind as the room file would make it, turned to face dir. The reference
@@ -83,13 +74,13 @@ public:
         return room.enemies.back();
     }
 
-    // A regular link of the team, put in room (col, row) at (x, y). The reference holds until
+    // A regular link of team t, put in room (col, row) at (x, y). The reference holds until
     // the team's link list changes.
-    Link& addLink(int team, float x, float y, int col = 0, int row = 0,
+    Link& addLink(int t, float x, float y, int col = 0, int row = 0,
                   uint8_t dir = Direction::down) {
-        std::vector<Link>& links = game_.teams[team].links;
-        links.emplace_back(LinkType::regular, uint16_t(links.size() + 1), uint8_t(team),
-                           uint8_t(game_.map.width), uint8_t(game_.map.height));
+        std::vector<Link>& links = team(t).links;
+        links.emplace_back(LinkType::regular, uint16_t(links.size() + 1), uint8_t(t),
+                           uint8_t(g().map.width), uint8_t(g().map.height));
         Link& link = links.back();
         link.room_col = uint8_t(col);
         link.room_row = uint8_t(row);
@@ -104,10 +95,6 @@ public:
         for (int t = 0; t < ticks; ++t) room.updateEnemies();
     }
 
-private:
-    std::vector<std::string> args_;
-    std::vector<char*> argv_;
-    Game game_;
 };
 
 // Cell (5, 5), well inside a 13 by 13 room, and its neighbours.
