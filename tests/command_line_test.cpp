@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/config.h"
+#include "support/case_name.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"help_among_the_options", {"-h", "x"}},
                     Case{"after_an_option", {"-D", "5", "-h"}},
                     Case{"long_help_among_the_options", {"--help", "x"}}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    CaseName());
 
 class UsageError : public testing::TestWithParam<Case> {};
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"lower_case_letter", {"-w", "5", "t.quf"}},
                     Case{"unknown_long_option", {"--colour", "5", "t.quf"}},
                     Case{"last_argument_begins_with_a_dash", {"t.quf", "-D"}}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(CommandLine, MoreThan126OptionArgumentsAreAUsageError) {
     std::vector<std::string> args;

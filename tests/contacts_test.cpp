@@ -8,6 +8,7 @@
 #include "actors/direction.h"
 #include "actors/link.h"
 #include "scripts/vocabulary.h"
+#include "support/case_name.h"
 #include "world/room_object.h"
 
 namespace {
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         ActorCase{"SameSpotDown", 0, 0, Direction::down, 0, 0, false},
         ActorCase{"SameSpotLeft", 0, 0, Direction::left, 0, 0, false},
         ActorCase{"TeamStartSpot", -25, -83, Direction::down, -25, -83, false}),
-    [](const testing::TestParamInfo<ActorCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct ObjectCase {
     const char* name;
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         ObjectCase{"RightBesideWithinTheShortBox", Direction::right, 59, 51.5f, true},
         ObjectCase{"DownOnTopOfIt", Direction::down, 0.5f, -58.5f, true},
         ObjectCase{"LeftAgainstIt", Direction::left, -58.5f, 0, true}),
-    [](const testing::TestParamInfo<ObjectCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ObjectHitsObject, AnArrowMovingRightHitsABlockWhoseBottomMeetsItsTop) {
     const RoomObject arrow = objectAt(ObjectCode::arrow + Direction::right, 0, 0, Direction::right);
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sides, BlastSides,
     testing::Values(SideCase{"Below", 10, -59.5f}, SideCase{"Right", 59.5f, 10},
                     SideCase{"Left", -59.5f, -10}, SideCase{"Above", -10, 59.5f}),
-    [](const testing::TestParamInfo<SideCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ObjectHitsObject, NothingHitsOrIsHitWhenDead) {
     RoomObject bomb = objectAt(ObjectCode::bomb, 0, 0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scripts/vocabulary.h"
+#include "support/case_name.h"
 #include "support/command_file_fixture.h"
 
 namespace {
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                   65538, "  command list is too long - an enemy runs at most 65536 commands\n"},
         Rejection{"GotoBeforeScriptLength", repeatedLine("wait\n", 65537) + "goto nowhere\n",
                   65538, "  goto target of nowhere not found\n"}),
-    [](const testing::TestParamInfo<Rejection>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(EnemyFiles, AMissingFileExitsWith21AfterTheFilesBeforeIt) {
     CommandFileDir dir;

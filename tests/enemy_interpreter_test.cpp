@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/world_scenario.h"
 #include "world/room_object.h"
 
@@ -125,7 +126,7 @@ TEST_P(ConditionTest, AHoldingConditionRunsTheCommandAndAFalseOneSkipsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnemyConditions, ConditionTest, ::testing::ValuesIn(condition_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(EnemyTest, AConditionNamingALinkIsTestedOnTheEnemyItself) {
     scenario.loadScripts("empty.qef");
@@ -199,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(EnemyMoves, MoveTest,
                          ::testing::Values(MoveCase{"move_zero.qef", 1},
                                            MoveCase{"move_one.qef", 1},
                                            MoveCase{"move_three.qef", 3}),
-                         [](const auto& info) {
-                             const std::string script = info.param.script;
+                         [](const auto& row) {
+                             const std::string script = row.param.script;
                              return script.substr(0, script.find('.'));
                          });
 
@@ -241,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(EnemyAttacks, AttackTest,
                          ::testing::Values(AttackCase{EnemyType::blue_skel, 10},
                                            AttackCase{EnemyType::red_skel, 10},
                                            AttackCase{EnemyType::green_eyegore, 30}),
-                         [](const auto& info) { return kindName(info.param.type); });
+                         [](const auto& row) { return kindName(row.param.type); });
 
 TEST(EnemyAttack, ALinkAtTheSameSpotOfAnotherRoomIsNeverTheContact) {
     WorldScenario scenario(2, 1);
@@ -292,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(EnemyContacts, ContactTest,
                          ::testing::Values(ContactCase{"later_in_one_team", 1, 1, true},
                                            ContactCase{"higher_team_added_last", 0, 3, true},
                                            ContactCase{"higher_team_added_first", 2, 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(EnemyTest, AnotherEnemyFacedBlocksButIsNoContact) {
     blueRunning("empty.qef", Direction::right);
@@ -345,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(EnemyArrows, ArrowTest,
                                            ArrowCase{"from_behind", Direction::down, false},
                                            ArrowCase{"from_the_right", Direction::left, false},
                                            ArrowCase{"from_the_left", Direction::right, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct FlightCase {
     const char* name;
@@ -382,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FlightCase{"rupee", ObjectCode::rupee_last, ObjectCode::rupee_last, false},
                       FlightCase{"fireball", uint8_t(ObjectCode::fireball),
                                  uint16_t(ObjectCode::fireball), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(EnemyTest, ARupeeShowingAnArrowFrameCountsAsAnArrowWhenFaced) {
     blueRunning("wait.qef");
@@ -444,7 +445,7 @@ TEST_P(BombTest, ABlastCostsFifteenOnceToAnEnemyFacingIt) {
 INSTANTIATE_TEST_SUITE_P(EnemyBlasts, BombTest,
                          ::testing::Values(BombCase{"facing_it", Direction::down, 5},
                                            BombCase{"facing_away", Direction::up, 20}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(EnemyTest, ASolidObjectFacedBlocks) {
     blueRunning("wait.qef");
@@ -557,7 +558,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"beyond_top_facing_left", 0, 300, Direction::left, 0, 266, 1},
         EdgeCase{"beyond_a_corner", 300, -400, Direction::right, 270, -328, 0},
         EdgeCase{"inside", 0, 0, Direction::right, 0, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ---- Goto and empty scripts ---------------------------------------------------------------
 
@@ -636,7 +637,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ErasureCase{"dies_with_trigger", 3, 0, true, 0},
                       ErasureCase{"switched_off_is_passed_over", -3, 0, true, 0},
                       ErasureCase{"lives", 0, 20, true, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(EnemyTest, TheObjectPassErasesDeadObjectsWithoutATrigger) {
     blueRunning("wait.qef");

@@ -9,6 +9,7 @@
 #include "actors/enemy.h"
 #include "scripts/vocabulary.h"
 #include "support/actor_game.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -306,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
         // below the run the walk counts on; no return at tick 0
         WalkOnCase{"EyegoreBelowItsRightRun", 102, Direction::right, 48, 49},
         WalkOnCase{"BlueSkeletonBelowItsLeftRun", 100, Direction::left, 12, 13}),
-    [](const testing::TestParamInfo<WalkOnCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ---- the enemy's sounds: forced, at full volume, whatever is in view ----
 

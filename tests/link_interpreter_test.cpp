@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/tick_scene.h"
 
 namespace {
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LengthCase{"throw", LinkType::bomb, makeCommand(cmd_throw), 60},
                     LengthCase{"skip", LinkType::navi, makeCommand(cmd_skip), 1},
                     LengthCase{"death", LinkType::regular, makeCommand(cmd_death), 1}),
-    [](const testing::TestParamInfo<LengthCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(LinkInterpreter, PcWrapsToTheFirstCommandAfterTheLast) {
     TickScene scene;
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ConditionCase{"pushable", Condition::pushable, false, 50, 0, false},
                     ConditionCase{"not_pushable", Condition::pushable, true, 50, 0, true},
                     ConditionCase{"unknown_code", 99, false, 50, 0, true}),
-    [](const testing::TestParamInfo<ConditionCase>& info) { return info.param.name; });
+    CaseName());
 
 struct ContactConditionCase {
     const char* name;
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ContactConditionCase{"interactive_lever", Condition::interactive, 56, true},
                     ContactConditionCase{"interactive_thrown", Condition::interactive, 57, false},
                     ContactConditionCase{"interactive_open", Condition::interactive, 14, false}),
-    [](const testing::TestParamInfo<ContactConditionCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(LinkInterpreter, HitHoldsWhenTheLinkFacesALiveEnemy) {
     TickScene scene;
@@ -350,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WalkedRupeeCase{"erased_before_a_switch", 0, true, false, false},
                     WalkedRupeeCase{"kept_off_for_its_group", 3, false, true, true},
                     WalkedRupeeCase{"switched_back_on_by_its_group", 3, true, true, false}),
-    [](const testing::TestParamInfo<WalkedRupeeCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(LinkInterpreter, AStandingLinkTakesTheRupeeForOnePointOnly) {
     TickScene scene;
@@ -428,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FootstepCase{"team1_link12", 1, 12, 2, {59}},
                     FootstepCase{"team3_link7_never", 3, 7, 2, {}},
                     FootstepCase{"whole_map_view", 0, 1, 0, {}}),
-    [](const testing::TestParamInfo<FootstepCase>& info) { return info.param.name; });
+    CaseName());
 
 // ---- Sword and warhammer ----
 
@@ -461,7 +462,7 @@ INSTANTIATE_TEST_SUITE_P(
     LinkInterpreter, Swing,
     testing::Values(SwingCase{"sword", LinkType::regular, cmd_attack, 60, -10, 3},
                     SwingCase{"warhammer", LinkType::heavy, cmd_warhammer, 120, -10, 6}),
-    [](const testing::TestParamInfo<SwingCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(LinkInterpreter, AFollowingAttackOnADownedFoeScoresFromItsFirstTick) {
     TickScene scene;

@@ -11,6 +11,7 @@
 
 #include "core/error_exit.h"
 #include "core/game.h"
+#include "support/case_name.h"
 #include "support/in_process_game.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -304,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                 32,
                 lineError(1) + "  Number out of range in command '.time 600000000'",
                 mapInvalid()}),
-    [](const testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // A working directory with room files 1 and 2 (plain) for the in-process compiles.
 class MapCompile : public testing::Test {
@@ -360,8 +361,8 @@ INSTANTIATE_TEST_SUITE_P(MapFile, SizeSpelling,
                                          SizeCase{".size3 2", 3, 2},
                                          SizeCase{"\t .size 2\t1 and more", 2, 1},
                                          SizeCase{".size 007 01", 7, 1}),
-                         [](const testing::TestParamInfo<SizeCase>& info) {
-                             return caseName(info.param.line, info.index);
+                         [](const testing::TestParamInfo<SizeCase>& row) {
+                             return caseName(row.param.line, row.index);
                          });
 
 TEST_F(MapCompile, ClockStartsAtFiveMinutesWithoutTime) {
@@ -395,8 +396,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeCase{".time 536870944", 536870912.0f},
                     TimeCase{".time 536870943", 536870912.0f},
                     TimeCase{".time 16777217", 16777216.0f}),
-    [](const testing::TestParamInfo<TimeCase>& info) {
-        return caseName(info.param.line, info.index);
+    [](const testing::TestParamInfo<TimeCase>& row) {
+        return caseName(row.param.line, row.index);
     });
 
 class HeaderOrder : public MapCompile, public testing::WithParamInterface<const char*> {};
@@ -418,8 +419,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ".time 7000\n.size 1 1\n.budget 5\n.rooms of the arena\n1-xx\n",
                     ".size 9 9\n.budget 9\n.size 1 1\n.budget5\n.time 1\n.time7000\n.rooms\n1-xx\n",
                     "# comment\n\n.SIZE 1 1\n# note\n.BUDGET 5\n.TIME 7000\n.ROOMS\n\n# note\n1-XX"),
-    [](const testing::TestParamInfo<const char*>& info) {
-        return "order_" + std::to_string(info.index);
+    [](const testing::TestParamInfo<const char*>& row) {
+        return "order_" + std::to_string(row.index);
     });
 
 TEST_F(MapCompile, CarriageReturnLineEndsAndAMissingLastLineEndAreAccepted) {
@@ -467,8 +468,8 @@ INSTANTIATE_TEST_SUITE_P(MapFile, ReferenceFlags,
                                          FlagCase{"007-rf", true, true},
                                          FlagCase{"7-RF", true, true},
                                          FlagCase{"7-rfx", true, true}),
-                         [](const testing::TestParamInfo<FlagCase>& info) {
-                             return caseName(info.param.reference, info.index);
+                         [](const testing::TestParamInfo<FlagCase>& row) {
+                             return caseName(row.param.reference, row.index);
                          });
 
 TEST_F(MapCompile, ReferencesBeyondTheWidthAreNeitherEchoedNorCompiled) {
@@ -493,8 +494,8 @@ TEST_P(EchoLevel, EveryReferenceIsEchoedAtEveryDebugLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MapFile, EchoLevel, testing::Values("-1", "0", "1"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return "level_" + caseName(info.param, info.index);
+                         [](const testing::TestParamInfo<const char*>& row) {
+                             return "level_" + caseName(row.param, row.index);
                          });
 
 TEST_F(MapCompile, ProgressIsReportedAboveLevelOne) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/gl_recorder.h"
 #include "support/world_scenario.h"
 #include "world/room_object.h"
@@ -229,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DoorCase{"bottom", 12, 6, {9, -58, 58, -433, -358, corner_depth}},
                       DoorCase{"left", 6, 0, {3, -426, -351, -58, 58, corner_depth}},
                       DoorCase{"right", 6, 12, {5, 358, 433, -58, 58, corner_depth}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(DrawTest, OpenDoorsComeTopBottomLeftRightBetweenTheRingAndTheFloor) {
     Room& room = scenario.room();

@@ -9,6 +9,7 @@
 
 #include "actors/direction.h"
 #include "actors/enemy.h"
+#include "support/case_name.h"
 #include "support/in_process_game.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                 roomInvalid("room007.qrf"),
                 33,
                 "7-xx"}),
-    [](const testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // In-process compiles of room 1 in a working directory of their own.
 class RoomCompile : public testing::Test {
@@ -248,8 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeCase{"13", 7, 1, 0}, CodeCase{"49", 7, 1, 0}, CodeCase{"51", 7, 1, 0},
                     CodeCase{"99", 7, 1, 0}, CodeCase{"100", 7, 0, 1}, CodeCase{"102", 7, 0, 1},
                     CodeCase{"0012", 12, 0, 0}, CodeCase{"\t7", 7, 0, 0}),
-    [](const testing::TestParamInfo<CodeCase>& info) {
-        return "case_" + std::to_string(info.index);
+    [](const testing::TestParamInfo<CodeCase>& row) {
+        return "case_" + std::to_string(row.index);
     });
 
 // How an object token reads: its code, and whether and which value it carries.
@@ -280,8 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"22:-3", 22, 0, 3}, ValueCase{"22", 22, 1, 0},
                     ValueCase{"22:0", 22, 1, 0}, ValueCase{"17:+4", 17, 1, 4},
                     ValueCase{"56:32767", 56, 1, 32767}, ValueCase{"56:-32768", 56, 0, 32768}),
-    [](const testing::TestParamInfo<ValueCase>& info) {
-        return "case_" + std::to_string(info.index);
+    [](const testing::TestParamInfo<ValueCase>& row) {
+        return "case_" + std::to_string(row.index);
     });
 
 TEST_F(RoomCompile, EnemyTokensGiveTheirKindAndTrigger) {
@@ -341,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MirrorCase{"flipped", false, true, -321, -333, Direction::up},
                     MirrorCase{"reflected", true, false, 266, 262, Direction::down},
                     MirrorCase{"reflected_and_flipped", true, true, 266, -333, Direction::up}),
-    [](const testing::TestParamInfo<MirrorCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // A block at row 2, column 3: reflected to x = 324 - 59c, flipped to y = 59r - 387, its facing
 // (up as made) turned by flipping only.
@@ -362,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MirrorCase{"flipped", false, true, -203, -269, Direction::down},
                     MirrorCase{"reflected", true, false, 147, 203, Direction::up},
                     MirrorCase{"reflected_and_flipped", true, true, 147, -269, Direction::down}),
-    [](const testing::TestParamInfo<MirrorCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(RoomCompile, MirroringUsesTheDeclaredSize) {
     // 15 tiles across, 14 rows: x = 15 - 59 - 10 - x, y = 14 - 59 - y - 20.

@@ -7,6 +7,7 @@
 
 #include "actors/direction.h"
 #include "support/actor_game.h"
+#include "support/case_name.h"
 #include "world/room_object.h"
 
 namespace {
@@ -201,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Direction::right, 1, -397, 0, 0},
         EdgeCase{"ArrowJustInsideTheTop", ObjectCode::arrow, 0, 265.5f, Direction::up, 1, 0,
                  268.5f, 0}),
-    [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ObjectUpdate, AnInactiveArrowStaysWhereItIs) {
     RoomObject arrow(ObjectCode::arrow, 0, 0, -2);

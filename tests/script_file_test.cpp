@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 #include "world/script_file.h"
 
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"rest_of_a_longer_line_is_dropped",
                  std::string(300, 'x') + "\n#\nb",
                  {{1, x255}, {3, "b"}}}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ScriptFile, MissingFileDoesNotOpen) {
     TempDir dir;
@@ -90,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{" 3", false, 0, 0}, SizeCase{" -3 2", false, 0, 0},
                     SizeCase{" 3 +2", false, 0, 0},
                     SizeCase{" 99999999999999999999 1", true, digit_scan_cap, 1}),
-    [](const testing::TestParamInfo<SizeCase>& info) {
-        return "case_" + std::to_string(info.index);
+    [](const testing::TestParamInfo<SizeCase>& row) {
+        return "case_" + std::to_string(row.index);
     });
 
 TEST(ScriptFile, FirstWordMustBeExactlyTheWord) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadSound{"missing_file_of_two_slots", "audio/shootFire.wav", nullptr},
                     BadSound{"empty_wave_file", "audio/switch.wav", ""},
                     BadSound{"wave_file_cut_short", "audio/enemyHit.wav", "RIFFxxxxWAVEfmt "}),
-    [](const testing::TestParamInfo<BadSound>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SoundLoading, AnnouncesItselfAboveLevelThreeBeforeTheFirstFailure) {
     TempDir dir;

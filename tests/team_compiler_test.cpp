@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scripts/vocabulary.h"
+#include "support/case_name.h"
 #include "support/command_file_fixture.h"
 
 namespace {
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{"LineAfterALongLineHasItsOwnNumber",
                   long_selection + "\nselect l2 archer\nwave l2\n", 4,
                   "  invalid command of wave l2\n"}),
-    [](const testing::TestParamInfo<Rejection>& info) { return std::string(info.param.name); });
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     AtTheEndOfTheFile, RejectedTeamFile,
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "select l1 regular\na: wait l1\n" + repeatedLine("wait l1\n", 65536) +
                       "a: left l1\n",
                   65539, "  duplicate command label of a\n"}),
-    [](const testing::TestParamInfo<Rejection>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(TeamFiles, AMissingFileExitsWith21) {
     CommandFileDir dir;
@@ -242,9 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "select l1 regular\nselect l2 regular\n" +
                            repeatedLine("wait l1\n", 65535) + "top: wait l2\nwait l2\n",
                        65536}),
-    [](const testing::TestParamInfo<ListLengthCase>& info) {
-        return std::string(info.param.name);
-    });
+    CaseName());
 
 TEST_F(CompiledTeams, OperandsFillTheCommand) {
     const Team& team = compile("select l1 regular\n"
@@ -336,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "select l1 regular\nmove l1 3\n"},
         Equivalent{"IndentedSelection", "   select l1 regular\nmove l1 3\n",
                    "select l1 regular\nmove l1 3\n"}),
-    [](const testing::TestParamInfo<Equivalent>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(CompiledTeams, ConditionWordsThatBeginWithLNameNoLink) {
     const Team& team = compile("select l1 regular\nif leading, left l1\nif not losing, left l1\n");

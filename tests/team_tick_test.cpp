@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actors/team_tick.h"
+#include "support/case_name.h"
 #include "support/tick_scene.h"
 
 namespace {
@@ -474,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PassageCase{"down", Side::bottom, Direction::down, -1, -328, 1, 2, -1, 266},
                     PassageCase{"right", Side::right, Direction::right, 270, -20, 2, 1, -379, -33},
                     PassageCase{"left", Side::left, Direction::left, -321, -20, 0, 1, 328, -33}),
-    [](const testing::TestParamInfo<PassageCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(TeamTick, PassingTheLeftDoorFreesALinkThatWasBlockedInTheOldRoom) {
     TickScene scene(2, 1);
@@ -543,7 +544,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StopCase{"no_right_door", Side::left, Direction::right, 275, -20, 270, -20},
                     StopCase{"no_left_door", Side::right, Direction::left, -400, -20, -321, -20},
                     StopCase{"side_span_end", Side::right, Direction::right, 270, 0, 270, 0}),
-    [](const testing::TestParamInfo<StopCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(TeamTick, AnOpenDoorOnTheOuterEdgeOfTheMapActsAsAShutDoor) {
     TickScene scene(1, 1);

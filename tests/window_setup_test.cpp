@@ -7,6 +7,7 @@
 
 #include "core/game.h"
 #include "presentation/window.h"
+#include "support/case_name.h"
 #include "support/in_process_game.h"
 
 namespace {
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "\nAvailable video modes:\n"
                  "Warning: specified [1000, 700] resolution not available\n",
                  1000, 700, 32}),
-    [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(GameObject, TheWindowConfigurationPrintsTheObtainedSettingsAboveLevelThree) {
     InProcessGame made({"-D", "4", "team.quf"});
@@ -135,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Window, PanelMetrics,
                          testing::Values(MetricsCase{1, 23.333334f, 30.0f, 20.0f, 29.333334f},
                                          MetricsCase{3, 70.0f, 90.0f, 60.0f, 88.0f},
                                          MetricsCase{0, 0.0f, 0.0f, 0.0f, 0.0f}),
-                         [](const testing::TestParamInfo<MetricsCase>& info) {
-                             return std::to_string(info.param.map_width) + "_rooms_wide";
+                         [](const testing::TestParamInfo<MetricsCase>& row) {
+                             return std::to_string(row.param.map_width) + "_rooms_wide";
                          });
 
 }  // namespace

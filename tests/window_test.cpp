@@ -226,8 +226,8 @@ TEST_P(PanelMetricsOnDisplay, FollowTheMapWidthThatTheViewTookOver) {
 INSTANTIATE_TEST_SUITE_P(Window, PanelMetricsOnDisplay,
                          testing::Values(MapWidth{1, 23.333334f, 30.0f, 20.0f, 29.333334f},
                                          MapWidth{3, 70.0f, 90.0f, 60.0f, 88.0f}),
-                         [](const testing::TestParamInfo<MapWidth>& info) {
-                             return std::to_string(info.param.width) + "_rooms_wide";
+                         [](const testing::TestParamInfo<MapWidth>& row) {
+                             return std::to_string(row.param.width) + "_rooms_wide";
                          });
 
 
