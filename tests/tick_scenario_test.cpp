@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,21 +19,27 @@
 
 namespace {
 
-// The files of tests/fixtures/ticks/ and the game's enemy scripts, copied into a fresh folder.
+// One scenario of tests/fixtures/ticks/ copied into a fresh folder: the scenario's own folder
+// (its maps, their rooms and the team files only it plays), the team files every scenario may
+// play (teams/: idle and wait) and the game's enemy scripts.
 class TickFiles : public TempDir {
 public:
-    TickFiles() {
-        copy(fixturesDir() + "/ticks", ".");
+    explicit TickFiles(const std::string& scenario) {
+        copy(fixturesDir() + "/ticks/teams", ".");
+        copy(fixturesDir() + "/ticks/" + scenario, ".");
         copy(gameDir() + "/scripts/enemies", "scripts/enemies");
     }
 };
 
-// A match compiled from those files: one map file and the team file of each team (teams
-// without one play the idle file, which selects no links), started as at the ready screen.
+// A match compiled from those files: the map given as scenario/file and the team file of each
+// team (teams without one play the idle file, which selects no links), started as at the
+// ready screen.
 class FileMatch : public TickFiles, public InProcessGame {
 public:
-    FileMatch(const std::string& map_file, std::vector<std::string> team_files)
-        : InProcessGame(path(), commandLine(map_file, std::move(team_files))) {
+    FileMatch(const std::string& map, std::vector<std::string> team_files)
+        : TickFiles(std::filesystem::path(map).parent_path().string()),
+          InProcessGame(path(), commandLine(std::filesystem::path(map).filename().string(),
+                                            std::move(team_files))) {
         testing::internal::CaptureStdout();  // the map compiler echoes every room reference
         g().init();
         testing::internal::GetCapturedStdout();
@@ -75,10 +82,10 @@ TEST_P(ClockFromMap, TheMatchEndsAfterTheTicksOfTheMapsTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TickScenario, ClockFromMap,
-                         testing::Values(ClockFileCase{"plain.qmf", 18000},
-                                         ClockFileCase{"time1000.qmf", 60},
-                                         ClockFileCase{"time17.qmf", 2},
-                                         ClockFileCase{"time16.qmf", 1}));
+                         testing::Values(ClockFileCase{"plain_room/plain.qmf", 18000},
+                                         ClockFileCase{"plain_room/time1000.qmf", 60},
+                                         ClockFileCase{"plain_room/time17.qmf", 2},
+                                         ClockFileCase{"plain_room/time16.qmf", 1}));
 
 // ---- A wall and a rupee faced at once ----
 
@@ -104,16 +111,16 @@ TEST_P(WallRupeeFromFiles, TheLaterObjectDecidesAndOnlyAMoveScoresTheSecondPoint
 
 INSTANTIATE_TEST_SUITE_P(
     TickScenario, WallRupeeFromFiles,
-    testing::Values(WallRupeeFileCase{"wall_then_rupee.qmf", "wait.quf", 1, 1, 0},
-                    WallRupeeFileCase{"wall_then_rupee.qmf", "walk.quf", 1, 2, 1},
-                    WallRupeeFileCase{"rupee_then_wall.qmf", "wait.quf", 0, 1, 0},
-                    WallRupeeFileCase{"rupee_then_wall.qmf", "walk.quf", 0, 1, 0}));
+    testing::Values(WallRupeeFileCase{"wall_and_rupee/wall_then_rupee.qmf", "wait.quf", 1, 1, 0},
+                    WallRupeeFileCase{"wall_and_rupee/wall_then_rupee.qmf", "walk.quf", 1, 2, 1},
+                    WallRupeeFileCase{"wall_and_rupee/rupee_then_wall.qmf", "wait.quf", 0, 1, 0},
+                    WallRupeeFileCase{"wall_and_rupee/rupee_then_wall.qmf", "walk.quf", 0, 1, 0}));
 
 // ---- Trigger groups ----
 
 TEST(TickScenario, ARupeeWithATriggerComesBackWhenItsGroupIsToggled) {
     // Team 0's link faces the rupee below the start, team 1's the floor switch above it.
-    FileMatch match("rupee_group.qmf", {"wait.quf", "wait.quf"});
+    FileMatch match("rupee_group/rupee_group.qmf", {"wait.quf", "wait.quf"});
     match.tick();
     EXPECT_EQ(match.team(0).score, 1);
     EXPECT_EQ(match.liveObjectsOf(ObjectCode::rupee_first), 1);
@@ -123,7 +130,7 @@ TEST(TickScenario, ARupeeWithATriggerComesBackWhenItsGroupIsToggled) {
 }
 
 TEST(TickScenario, AFloorSwitchOfGroup3TogglesItsGroupInTheRoom) {
-    FileMatch match("switch_group.qmf", {"idle.quf", "wait.quf"});
+    FileMatch match("switch_group/switch_group.qmf", {"idle.quf", "wait.quf"});
     match.tick();
     std::vector<RoomObject>& objects = match.room().objects;
     ASSERT_EQ(objects.size(), 4u);
@@ -145,7 +152,7 @@ TEST(TickScenario, AFloorSwitchOfGroup3TogglesItsGroupInTheRoom) {
 }
 
 TEST(TickScenario, AFloorSwitchWithoutATriggerIsPressedAndTogglesNothing) {
-    FileMatch match("switch_alone.qmf", {"idle.quf", "wait.quf"});
+    FileMatch match("switch_alone/switch_alone.qmf", {"idle.quf", "wait.quf"});
     match.tick();
     ASSERT_EQ(match.room().objects.size(), 2u);
     EXPECT_EQ(match.room().objects[0].alive, 0);
@@ -156,7 +163,7 @@ TEST(TickScenario, AFloorSwitchWithoutATriggerIsPressedAndTogglesNothing) {
 // ---- Damage and removal ----
 
 TEST(TickScenario, AFireballCosts25AndPlaysTwoHurtSounds) {
-    FileMatch match("fireball.qmf", {"wait.quf"});
+    FileMatch match("fireball/fireball.qmf", {"wait.quf"});
     match.tick();
     EXPECT_EQ(match.link(0).health, 25);
     EXPECT_EQ(match.countOf(snd_link_hurt1), 2);
@@ -164,7 +171,7 @@ TEST(TickScenario, AFireballCosts25AndPlaysTwoHurtSounds) {
 }
 
 TEST(TickScenario, ALinkRemovedMidListLetsTheNextActInTheSameTick) {
-    FileMatch match("hazard.qmf", {"hazard_walk.quf"});
+    FileMatch match("hazard/hazard.qmf", {"hazard_walk.quf"});
     ASSERT_EQ(match.team(0).link_count, 2);
     match.tick();
     EXPECT_EQ(match.link(0, 0).health, -1);
@@ -184,7 +191,7 @@ struct BlastFileCase {
 class BlastFromFiles : public testing::TestWithParam<BlastFileCase> {};
 
 TEST_P(BlastFromFiles, EveryLiveLinkInTheRoomLetsTheBlastDestroyOneMoreObject) {
-    FileMatch match("blast.qmf", {GetParam().team});
+    FileMatch match("blast/blast.qmf", {GetParam().team});
     match.tick();
     EXPECT_EQ(match.liveObjectsOf(15), GetParam().blocks_left);
     EXPECT_EQ(match.liveObjectsOf(53), 1);
@@ -209,7 +216,7 @@ TEST_P(DoorFromFiles, AWalkingLinkPassesTheOpenDoorIntoTheNextRoom) {
     const DoorFileCase& c = GetParam();
     std::vector<std::string> teams = {"idle.quf", "idle.quf"};
     teams[c.t] = c.team;
-    FileMatch match("doors.qmf", teams);
+    FileMatch match("doors/doors.qmf", teams);
     const int old_row = match.link(c.t).room_row;
     int ticks = 0;
     while (match.link(c.t).room_row == old_row && ticks < 400) {
@@ -234,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(TickScenario, DoorFromFiles,
 // ---- Commands as the team compiler hands them out ----
 
 TEST(TickScenario, WalkWithZeroRoundsLastsOneRound) {
-    FileMatch match("plain.qmf", {"walk_zero.quf"});
+    FileMatch match("plain_room/plain.qmf", {"walk_zero.quf"});
     match.tick(59);
     EXPECT_EQ(match.link(0).pc, 0);
     match.tick();
@@ -242,7 +249,7 @@ TEST(TickScenario, WalkWithZeroRoundsLastsOneRound) {
 }
 
 TEST(TickScenario, AnArcherFacingLeftShootsOneArrowOfCode41) {
-    FileMatch match("plain.qmf", {"archer_left.quf"});
+    FileMatch match("plain_room/plain.qmf", {"archer_left.quf"});
     match.tick(61);  // team 0 starts facing down; a right turn faces it left
     ASSERT_EQ(match.link(0).dir, Direction::left);
     EXPECT_TRUE(match.room().objects.empty());
@@ -255,7 +262,7 @@ TEST(TickScenario, AnArcherFacingLeftShootsOneArrowOfCode41) {
 }
 
 TEST(TickScenario, ABombLinkTossesOneBombWithItsSound) {
-    FileMatch match("plain.qmf", {"toss.quf"});
+    FileMatch match("plain_room/plain.qmf", {"toss.quf"});
     match.tick(60);
     EXPECT_EQ(match.liveObjectsOf(ObjectCode::bomb), 1);
     EXPECT_EQ(match.room().objects.size(), 1u);
@@ -263,7 +270,7 @@ TEST(TickScenario, ABombLinkTossesOneBombWithItsSound) {
 }
 
 TEST(TickScenario, GotoTopStartsTheFirstCommandAgainOneTickLater) {
-    FileMatch match("plain.qmf", {"goto_top.quf"});
+    FileMatch match("plain_room/plain.qmf", {"goto_top.quf"});
     match.tick(61);
     ASSERT_EQ(match.link(0).pc, 1);
     match.tick();
@@ -274,7 +281,7 @@ TEST(TickScenario, GotoTopStartsTheFirstCommandAgainOneTickLater) {
 }
 
 TEST(TickScenario, RemoveThirdInTheListPrintsTheMessageAndGoesOnWithTheFourth) {
-    FileMatch match("plain.qmf", {"remove.quf"});
+    FileMatch match("plain_room/plain.qmf", {"remove.quf"});
     match.tick(122);
     ASSERT_EQ(match.link(0).pc, 2);
     testing::internal::CaptureStdout();

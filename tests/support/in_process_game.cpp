@@ -45,7 +45,9 @@ void InProcessGame::tick(int count) {
 
 std::vector<uint16_t> InProcessGame::sounds() const {
     std::vector<uint16_t> all;
-    for (const std::vector<uint16_t>& one : tick_sounds_) all.insert(all.end(), one.begin(), one.end());
+    for (const std::vector<uint16_t>& one : tick_sounds_) {
+        all.insert(all.end(), one.begin(), one.end());
+    }
     return all;
 }
 
@@ -95,9 +97,9 @@ const FrameRect* fakeFrames() {
     static const std::vector<FrameRect> frames = [] {
         std::vector<FrameRect> table;
         for (int f = 0; f < fake_frame_count; ++f) {
-            const auto x = static_cast<uint16_t>(fake_frame_pitch * f);
-            table.push_back(FrameRect{x, fake_frame_top, static_cast<uint16_t>(x + fake_frame_width),
-                                      fake_frame_bottom});
+            const auto x0 = static_cast<uint16_t>(fake_frame_pitch * f);
+            const auto x1 = static_cast<uint16_t>(x0 + fake_frame_width);
+            table.push_back(FrameRect{x0, fake_frame_top, x1, fake_frame_bottom});
         }
         return table;
     }();
@@ -106,8 +108,8 @@ const FrameRect* fakeFrames() {
 
 void giveFakeSheets(Game& g) {
     for (int slot = 0; slot < TextureId::count; ++slot) {
-        g.textures[slot] =
-            TextureSlot{fake_sheet_width, fake_sheet_height, fake_texture_base + slot, fakeFrames()};
+        g.textures[slot] = TextureSlot{fake_sheet_width, fake_sheet_height,
+                                       fake_texture_base + slot, fakeFrames()};
     }
 }
 
