@@ -35,6 +35,12 @@ InProcessGame::~InProcessGame() {
     if (game == installed) game = nullptr;
 }
 
+void InProcessGame::fillMap(int columns, int rows, const Room& every) {
+    object_->map.width = static_cast<uint16_t>(columns);
+    object_->map.height = static_cast<uint16_t>(rows);
+    object_->map.rooms.assign(rows, std::vector<Room>(columns, every));
+}
+
 void InProcessGame::tick(int count) {
     for (int i = 0; i < count; ++i) {
         const uint16_t first = object_->status.next_voice;

@@ -47,6 +47,9 @@ public:
     Game* operator->() { return object_.get(); }
     const Game* operator->() const { return object_.get(); }
 
+    // Gives the game a map of columns by rows rooms, each a copy of every.
+    void fillMap(int columns, int rows, const Room& every);
+
     Room& room(int col = 0, int row = 0) { return object_->map.rooms[row][col]; }
     Team& team(int t) { return object_->teams[t]; }
     Link& link(int t, int index = 0) { return object_->teams[t].links[index]; }

@@ -62,9 +62,7 @@ public:
     // A map of columns by rows rooms; the global game points at this one until the scene ends.
     // The clock is set far from its end, and the view hears every room of a 3 by 3 map.
     explicit TickScene(int columns = 1, int rows = 1) : InProcessGame({"default.quf"}) {
-        g().map.width = static_cast<uint16_t>(columns);
-        g().map.height = static_cast<uint16_t>(rows);
-        g().map.rooms.assign(rows, std::vector<Room>(columns, plainRoom()));
+        fillMap(columns, rows, plainRoom());
         g().status.state = GameState::playing;
         g().status.time_left = 1e9f;
         for (int t = 0; t < team_count; ++t) team(t).number = static_cast<uint8_t>(t);

@@ -43,9 +43,7 @@ public:
     // A map of columns by rows empty rooms; the global game points at this one until the
     // scenario ends.
     explicit WorldScenario(int columns = 1, int rows = 1) : InProcessGame({"default.quf"}) {
-        g().map.width = static_cast<uint16_t>(columns);
-        g().map.height = static_cast<uint16_t>(rows);
-        g().map.rooms.assign(rows, std::vector<Room>(columns, emptyRoom()));
+        fillMap(columns, rows, emptyRoom());
         g().enemy_scripts.resize(EnemyType::count);
     }
 
