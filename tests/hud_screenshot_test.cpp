@@ -92,9 +92,7 @@ TEST(HudScreenshot, TheReadyStateOfTheFixtureMatchLooksAsRecorded) {
         return runGame({"-M", "match.qmf", "alpha.quf", "bravo.quf", "charlie.quf", "delta.quf"},
                        dir.path(), {display.envEntry()}, 60);
     });
-    ASSERT_EQ(run(display, dir.path(), "/usr/bin/xdotool",
-                  {"search", "--sync", "--name", window_title}),
-              0);
+    ASSERT_TRUE(display.waitForMappedWindow(window_title));
     // Until the sheets are loaded the window shows nothing, and the first frame is drawn before
     // the score panel first switches blending on; from the second frame on the picture stands
     // still. So take pictures until one agrees with the recorded one, or give up.
@@ -111,7 +109,7 @@ TEST(HudScreenshot, TheReadyStateOfTheFixtureMatchLooksAsRecorded) {
         difference = differingPixels(actual, expected, rects);
         if (difference.count == 0) break;
     }
-    EXPECT_EQ(run(display, dir.path(), "/usr/bin/xdotool", {"key", "q"}), 0);
+    EXPECT_TRUE(display.pressKeys({"q"}));
     const RunResult result = game_run.get();
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
