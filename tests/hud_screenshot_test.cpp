@@ -2,8 +2,8 @@
 // for pixel with the recorded one: rooms, objects, enemies, links, the score panel, the
 // mini-map and the start prompt. The score panel's rupee icons animate while the program
 // waits, so their four small squares are left out of the comparison.
-#include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
+#include <SFML/Graphics/Image.hpp>
 
 #include <chrono>
 #include <future>
