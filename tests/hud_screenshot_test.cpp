@@ -4,8 +4,8 @@
 // pixel, where every other tile edge falls on a pixel centre: no black line may cross a floor
 // there. The score panel's rupee icons animate while the program waits, so their four small
 // squares are left out of every comparison.
-#include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
+#include <SFML/Graphics/Image.hpp>
 
 #include <chrono>
 #include <cstring>
@@ -106,14 +106,14 @@ public:
         game_run_ = std::async(std::launch::async, [this, args] {
             return runGame(args, dir_.path(), {display_.envEntry()}, game_timeout_seconds);
         });
-        window_found_ = xdotool({"search", "--sync", "--name", window_title}) == 0;
+        window_found_ = display_.waitForMappedWindow(window_title);
     }
     ~FixtureMatch() {
         if (game_run_.valid()) quit();
     }
 
     bool ok() const { return display_.ok() && window_found_; }
-    int key(const std::string& name) { return xdotool({"key", name}); }
+    bool key(const std::string& name) { return display_.pressKeys({name}); }
     // A screenshot of the whole display.
     bool picture(sf::Image& image) {
         const std::string shot = dir_.path() + "/shot.png";
@@ -122,15 +122,11 @@ public:
     }
     // Presses Q and returns how the program ended.
     RunResult quit() {
-        EXPECT_EQ(key("q"), 0);
+        EXPECT_TRUE(key("q"));
         return game_run_.get();
     }
 
 private:
-    int xdotool(const std::vector<std::string>& args) {
-        return run(display_, dir_.path(), "/usr/bin/xdotool", args);
-    }
-
     XvfbDisplay display_{screen_width, screen_height};
     TempDir dir_;
     std::future<RunResult> game_run_;
@@ -257,7 +253,7 @@ TEST(HudScreenshot, OneZoomStepInNoBlackLineCrossesAFloor) {
     ASSERT_TRUE(waitForPicture(match, whole_map, [](const sf::Image& picture) {
         return showsFloor(picture, floorOnScreen(whole_map_view, 0, 0));
     })) << "the whole map never showed";
-    EXPECT_EQ(match.key("equal"), 0);
+    EXPECT_TRUE(match.key("equal"));
     // The zoom step takes 60 frames, each of them a new picture; it is over when three pictures
     // in a row agree and differ from the whole map.
     sf::Image zoomed, previous, before_previous;
