@@ -72,6 +72,39 @@ constexpr uint8_t sound_volume = 100;
 
 bool isSideways(uint8_t dir) { return dir == Direction::right || dir == Direction::left; }
 
+// One tick of a bomb's timetable: the counter advances, then the stage the bomb is in as the
+// tick begins (its frame) acts. Returns the bomb's speed this tick.
+float burnBomb(RoomObject& bomb) {
+    ++bomb.anim_count;
+    const uint16_t stage = bomb.frame;
+    if (stage == ObjectCode::bomb) {
+        // The fuse: lit at a multiple of fuse_ticks; a bomb thrown sideways hops meanwhile.
+        if (bomb.anim_count % fuse_ticks == 0) ++bomb.frame;
+        if (isSideways(bomb.dir)) {
+            const int steps = hop_rising_steps - bomb.anim_count / hop_ticks;
+            bomb.y = static_cast<float>(bomb.y + hop_step * steps);
+        }
+        return 0;
+    }
+    if (stage == ObjectCode::bomb_lit) {
+        // Lit: it goes off with a bang at a multiple of lit_ticks, slowing as it burns.
+        if (bomb.anim_count % lit_ticks == 0) {
+            game->playSound(snd_splosion, sound_volume, true);
+            ++bomb.frame;
+        }
+        return lit_speed - static_cast<float>(bomb.anim_count / lit_slowdown_ticks);
+    }
+    // The blast: it grows about its centre and steps its frame every blast_ticks.
+    if (bomb.anim_count % blast_ticks == 0) {
+        bomb.width += blast_growth;
+        bomb.height += blast_growth;
+        bomb.x -= blast_shift;
+        bomb.y -= blast_shift;
+        ++bomb.frame;
+    }
+    return 0;
+}
+
 }  // namespace
 
 RoomObject::RoomObject(uint8_t code, float x, float y, int16_t value)
@@ -102,32 +135,8 @@ void RoomObject::update() {
     // The last blast frame has been shown for its one tick.
     if (frame >= ObjectCode::blast_last && anim_count % blast_ticks == 0) alive = 0;
 
-    float speed = 0;
-    if (isProjectile(code)) {
-        speed = projectile_speed;
-    } else {
-        ++anim_count;
-        const uint16_t stage = frame;
-        if (stage == ObjectCode::bomb) {
-            if (anim_count % fuse_ticks == 0) ++frame;
-            if (isSideways(dir)) {
-                const int steps = hop_rising_steps - anim_count / hop_ticks;
-                y = static_cast<float>(y + hop_step * steps);
-            }
-        } else if (stage == ObjectCode::bomb_lit) {
-            if (anim_count % lit_ticks == 0) {
-                game->playSound(snd_splosion, sound_volume, true);
-                ++frame;
-            }
-            speed = lit_speed - static_cast<float>(anim_count / lit_slowdown_ticks);
-        } else if (anim_count % blast_ticks == 0) {
-            width += blast_growth;
-            height += blast_growth;
-            x -= blast_shift;
-            y -= blast_shift;
-            ++frame;
-        }
-    }
+    // Arrows and fireballs fly at one speed; a bomb burns on and sets its own.
+    float speed = isProjectile(code) ? projectile_speed : burnBomb(*this);
 
     const bool at_edge = (y <= limit_bottom && dir == Direction::down) ||
                          (y >= limit_top && dir == Direction::up) ||
