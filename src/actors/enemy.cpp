@@ -82,7 +82,7 @@ void turn(Enemy& enemy, int quarter_turns) {
 
 }  // namespace
 
-Enemy::Enemy(uint16_t code, float x, float y, int16_t value)
+Enemy::Enemy(uint16_t code, float start_x, float start_y, int16_t value)
     : trigger(static_cast<uint16_t>(value < 0 ? -static_cast<int32_t>(value) : value)) {
     type = static_cast<uint8_t>(code - first_enemy_code);
     const EnemyLook& look = lookOf(*this);
@@ -92,8 +92,8 @@ Enemy::Enemy(uint16_t code, float x, float y, int16_t value)
     height = link_height;
     depth = link_depth;
     speed = link_speed;
-    this->x = x;
-    this->y = y;
+    x = start_x;
+    y = start_y;
     texture = TextureId::enemies;
     damage = enemy_damage[type];
     alive = value < 0 ? 0 : 1;
@@ -102,7 +102,7 @@ Enemy::Enemy(uint16_t code, float x, float y, int16_t value)
     dir = Direction::down;
 }
 
-Enemy::Enemy(uint16_t code, float x, float y) : Enemy(code, x, y, 0) {}
+Enemy::Enemy(uint16_t code, float start_x, float start_y) : Enemy(code, start_x, start_y, 0) {}
 
 void Enemy::act(uint8_t action) {
     if (health <= 0) {

@@ -178,19 +178,20 @@ void swingHammer(Link& link) {
 
 }  // namespace
 
-Link::Link(uint8_t type, uint16_t id, uint8_t team, uint8_t map_width, uint8_t map_height)
+Link::Link(uint8_t kind, uint16_t number, uint8_t team_number, uint8_t map_width,
+           uint8_t map_height)
     : alive(1),
-      type(type),
-      team(team),
+      type(kind),
+      team(team_number),
       health(start_health),
       damage(start_damage),
       depth(link_depth),
       width(link_width),
       height(link_height),
-      id(id),
+      id(number),
       x(start_x),
       y(start_y),
-      speed(type == LinkType::navi ? navi_speed : link_speed) {
+      speed(kind == LinkType::navi ? navi_speed : link_speed) {
     const uint8_t start_team = team < team_count ? team : 0;
     const TeamStart& start = team_starts[start_team];
     room_col = start.right_column ? static_cast<uint8_t>(map_width - 1) : 0;

@@ -9,11 +9,13 @@
 #include "core/error_exit.h"
 #include "core/game.h"
 
-const char* const enemy_command_files[EnemyType::count] = {
+const char* const enemy_command_files[] = {
     "scripts/enemies/blue_skel_commands.qef",
     "scripts/enemies/red_skel_commands.qef",
     "scripts/enemies/green_eyegore_commands.qef",
 };
+static_assert(sizeof enemy_command_files / sizeof enemy_command_files[0] == enemy_file_count,
+              "one command file per enemy kind");
 
 namespace {
 
@@ -98,7 +100,7 @@ void setDefaults(Configuration& config) {
         file = "default.quf";
     }
     config.map_file = "default.qmf";
-    for (int e = 0; e < EnemyType::count; ++e) {
+    for (int e = 0; e < enemy_file_count; ++e) {
         config.enemy_files[e] = enemy_command_files[e];
     }
 }

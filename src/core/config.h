@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "actors/enemy.h"
+// One command file per enemy kind, in EnemyType order; the enemy-file compiler holds the two
+// counts equal.
+constexpr int enemy_file_count = 3;
 
-extern const char* const enemy_command_files[EnemyType::count];
+// The enemy command files' fixed paths, index = EnemyType.
+extern const char* const enemy_command_files[];
 
 struct Configuration {
     int32_t debug_level = 0;
@@ -16,7 +19,7 @@ struct Configuration {
     uint8_t bits_per_pixel = 32;    // no option
     std::string team_files[4];      // index = team number
     std::string map_file;
-    std::string enemy_files[EnemyType::count];  // no option: copies of enemy_command_files
+    std::string enemy_files[enemy_file_count];  // no option: copies of enemy_command_files
 };
 
 // Parses argv into config. Returns only with a complete configuration; ends the process on a

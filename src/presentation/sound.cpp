@@ -22,13 +22,13 @@ bool inHeardWindow(const View& view, int col, int row) {
 }
 
 // Starts the sound on the voice of next_voice and moves the ring on.
-void startOnNextVoice(Game& game_object, uint16_t sound, uint8_t volume) {
+void startOnNextVoice(Game& g, uint16_t sound, uint8_t volume) {
     assert(sound < SoundId::count && "a sound slot is a SoundId");
-    sf::Sound& voice = game_object.voices[game_object.status.next_voice];
-    voice.setBuffer(game_object.sound_buffers[sound]);
+    sf::Sound& voice = g.voices[g.status.next_voice];
+    voice.setBuffer(g.sound_buffers[sound]);
     voice.setVolume(static_cast<float>(volume));
     voice.play();
-    game_object.status.next_voice = static_cast<uint16_t>((game_object.status.next_voice + 1) % voice_count);
+    g.status.next_voice = static_cast<uint16_t>((g.status.next_voice + 1) % voice_count);
 }
 
 }  // namespace

@@ -44,12 +44,12 @@ bool sameMode(const sf::VideoMode& mode, const Configuration& config) {
 
 }  // namespace
 
-void loadSoundBuffers(Game& game_object) {
-    if (game_object.config.debug_level > loading_level) {
+void loadSoundBuffers(Game& g) {
+    if (g.config.debug_level > loading_level) {
         std::printf("Loading Sound buffers...\n");
     }
     for (int slot = 0; slot < SoundId::count; ++slot) {
-        if (!game_object.sound_buffers[slot].loadFromFile(sound_files[slot])) {
+        if (!g.sound_buffers[slot].loadFromFile(sound_files[slot])) {
             errorExit(ErrorCode::audio_problem, sound_files[slot]);
         }
     }
@@ -79,9 +79,9 @@ void chooseVideoMode(Configuration& config, const std::vector<sf::VideoMode>& mo
     config.bits_per_pixel = static_cast<uint8_t>(best.bitsPerPixel);
 }
 
-void printWindowConfiguration(const Game& game_object) {
-    if (game_object.config.debug_level <= loading_level) return;
-    const sf::ContextSettings& settings = game_object.context_settings;
+void printWindowConfiguration(const Game& g) {
+    if (g.config.debug_level <= loading_level) return;
+    const sf::ContextSettings& settings = g.context_settings;
     std::printf("\n%s Window configuration: \n", window_title);
     std::printf("\tDepth bits: %u\n", settings.depthBits);
     std::printf("\tStencil bits: %u\n", settings.stencilBits);
@@ -102,12 +102,12 @@ void setFixedGlState() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void setPanelMetrics(Game& game_object, uint16_t map_width) {
+void setPanelMetrics(Game& g, uint16_t map_width) {
     const double rooms = map_width;
-    game_object.icon_width = static_cast<float>(rooms * icon_width_per_room);
-    game_object.icon_height = static_cast<float>(rooms * icon_height_per_room);
-    game_object.glyph_width = static_cast<float>(rooms * glyph_width_per_room);
-    game_object.glyph_height = static_cast<float>(rooms * glyph_height_per_room);
+    g.icon_width = static_cast<float>(rooms * icon_width_per_room);
+    g.icon_height = static_cast<float>(rooms * icon_height_per_room);
+    g.glyph_width = static_cast<float>(rooms * glyph_width_per_room);
+    g.glyph_height = static_cast<float>(rooms * glyph_height_per_room);
 }
 
 void Game::initWindowAndAudio() {

@@ -13,7 +13,7 @@ extern const char* const window_title;
 
 // Decodes every file of sound_files into the game's sound buffers, slot by slot; the first file
 // that does not load ends the process with exit code 10 and its path.
-void loadSoundBuffers(Game& game_object);
+void loadSoundBuffers(Game& g);
 
 // Looks for the configured size and depth among the display's fullscreen modes (listing them
 // above debug level 10) and, when it is missing and the debug level is above 0, warns and takes
@@ -21,10 +21,10 @@ void loadSoundBuffers(Game& game_object);
 void chooseVideoMode(Configuration& config, const std::vector<sf::VideoMode>& modes);
 
 // Prints the settings the window's context obtained (above debug level 3).
-void printWindowConfiguration(const Game& game_object);
+void printWindowConfiguration(const Game& g);
 
 // The OpenGL state that every draw routine relies on, set once on the fresh context.
 void setFixedGlState();
 
 // The score panel's icon and glyph sizes, in world units, for a map map_width rooms wide.
-void setPanelMetrics(Game& game_object, uint16_t map_width);
+void setPanelMetrics(Game& g, uint16_t map_width);

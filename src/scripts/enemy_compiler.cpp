@@ -4,6 +4,7 @@
 #include <cassert>
 #include <vector>
 
+#include "actors/enemy.h"
 #include "core/error_exit.h"
 #include "core/game.h"
 #include "scripts/distribution.h"
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr int32_t progress_debug_level = 1;  // the file being compiled prints above this level
+
+// The configuration keeps one command file per enemy kind without knowing the kinds.
+static_assert(enemy_file_count == EnemyType::count, "one enemy command file per EnemyType");
 
 // Reads the operands of an enemy command into it; false when enemies cannot run the command
 // or the text lacks an operand. Anything after the command word of a plain command is ignored.

@@ -68,9 +68,9 @@ bool scanOperands(const char* text, Command& command) {
 // Compiles one team file into its team.
 class TeamFileCompiler {
 public:
-    TeamFileCompiler(Game& game, int team_number)
-        : game_(game), team_number_(team_number), team_(game.teams[team_number]),
-          path_(game.config.team_files[team_number].c_str()) {}
+    TeamFileCompiler(Game& g, int team_number)
+        : game_(g), team_number_(team_number), team_(g.teams[team_number]),
+          path_(g.config.team_files[team_number].c_str()) {}
 
     void compile() {
         if (game_.config.debug_level > progress_debug_level) {

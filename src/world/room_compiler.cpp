@@ -44,7 +44,7 @@ struct TileToken {
 
 // The state of one compile: the file, its name in every message, and what has been read.
 struct RoomCompile {
-    RoomCompile(Room& room, uint16_t number) : room(room) {
+    RoomCompile(Room& target, uint16_t number) : room(target) {
         std::snprintf(name, sizeof name, "room%03d.qrf", number);
     }
 

@@ -107,25 +107,26 @@ float burnBomb(RoomObject& bomb) {
 
 }  // namespace
 
-RoomObject::RoomObject(uint8_t code, float x, float y, int16_t value)
+RoomObject::RoomObject(uint8_t object_code, float start_x, float start_y, int16_t value)
     : alive(value < 0 ? 0 : 1),
-      moving(isMovingCode(code) ? 1 : 0),
-      code(code),
+      moving(isMovingCode(object_code) ? 1 : 0),
+      code(object_code),
       dir(Direction::up),
-      solid(isSolidCode(code) ? 1 : 0),
-      frame(code),
+      solid(isSolidCode(object_code) ? 1 : 0),
+      frame(object_code),
       depth(room_object_depth),
       texture(TextureId::basic_room),
       width(room_object_size),
       height(room_object_size),
-      x(x),
-      y(y),
+      x(start_x),
+      y(start_y),
       anim_count(0),
       trigger(static_cast<uint16_t>(value < 0 ? -static_cast<int32_t>(value) : value)) {
     if (isRupee(code)) frame = static_cast<uint16_t>(code + std::rand() % rupee_phases);
 }
 
-RoomObject::RoomObject(uint8_t code, float x, float y) : RoomObject(code, x, y, 0) {}
+RoomObject::RoomObject(uint8_t object_code, float start_x, float start_y)
+    : RoomObject(object_code, start_x, start_y, 0) {}
 
 void RoomObject::setDirection(uint8_t new_dir) { dir = new_dir; }
 
