@@ -139,8 +139,8 @@ TEST(SoundGenerator, WritesEveryFileOfTheSoundListAndNothingElse) {
         written.push_back(entry.path().filename().string());
     }
     std::vector<std::string> listed;
-    for (const char* path : sound_files) {
-        listed.push_back(std::filesystem::path(path).filename().string());
+    for (int slot = 0; slot < SoundId::count; ++slot) {
+        listed.push_back(std::filesystem::path(sound_files[slot]).filename().string());
     }
     std::sort(written.begin(), written.end());
     std::sort(listed.begin(), listed.end());

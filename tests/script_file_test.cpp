@@ -25,7 +25,7 @@ class LineReading : public testing::TestWithParam<ReadCase> {};
 TEST_P(LineReading, GivesTheLinesThatAreNotSkippedWithTheirNumbers) {
     TempDir dir;
     dir.write("file.qrf", GetParam().content);
-    ScriptLines reader;
+    MapRoomLines reader;
     ASSERT_TRUE(reader.open(dir.path() + "/file.qrf"));
     Lines read;
     while (reader.next()) read.emplace_back(reader.number(), reader.text());
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScriptFile, MissingFileDoesNotOpen) {
     TempDir dir;
-    ScriptLines reader;
+    MapRoomLines reader;
     EXPECT_FALSE(reader.open(dir.path() + "/none.qmf"));
     EXPECT_FALSE(reader.next());
 }

@@ -17,10 +17,6 @@ constexpr double box_trim = 6;  // taken off the top of the actor's box
 constexpr double actor_box_base_vs_link = 64;    // 64 − 6: 58 high against an actor
 constexpr double actor_box_base_vs_object = 58;  // 58 − 6: 52 high against an object
 
-// A mover with one of these codes (a bomb at any stage, or its blast) hits on every side.
-constexpr uint8_t blast_code_first = ObjectCode::bomb;
-constexpr uint8_t blast_code_last = ObjectCode::blast_last;
-
 struct Box {
     double left;
     double right;
@@ -74,8 +70,6 @@ bool facingTest(const Box& actor, const Box& target, bool inclusive, const Facin
            strictlyInside(actor.top + reach, target.bottom, target.top);
 }
 
-bool isBlastCode(uint8_t code) { return code >= blast_code_first && code <= blast_code_last; }
-
 bool canFace(const Link& actor) { return actor.alive && actor.type != LinkType::navi; }
 
 }  // namespace
@@ -101,5 +95,5 @@ bool objectHitsObject(const RoomObject& mover, const RoomObject& target) {
     if (!mover.alive || !target.alive) return false;
     return facingTest(quadBox(mover.x, mover.y, mover.width, mover.height),
                       quadBox(target.x, target.y, target.width, target.height), true,
-                      Facings{mover.dir, isBlastCode(mover.code)});
+                      Facings{mover.dir, isBombCode(mover.code)});  // a bomb hits on every side
 }

@@ -12,4 +12,6 @@ struct Step {
     float dy;
 };
 
-constexpr Step direction_steps[Direction::count] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+constexpr Step direction_steps[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+static_assert(sizeof direction_steps / sizeof direction_steps[0] == Direction::count,
+              "one step per facing");

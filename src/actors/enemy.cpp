@@ -10,13 +10,12 @@
 #include "presentation/quad.h"
 #include "scripts/assets.h"
 #include "scripts/vocabulary.h"
+#include "world/room_object.h"
 
 namespace {
 
-constexpr uint16_t first_enemy_code = 100;  // room code of EnemyType 0
 constexpr uint8_t enemy_team = 255;          // enemies belong to no team
 constexpr uint16_t enemy_id = 1;
-constexpr uint8_t sound_volume = 100;
 
 // Where an enemy's frames lie on the enemies sheet. Each facing has its own runs of three
 // (enemies are never mirrored): walking from walk_first + per_dir × dir, attacking from
@@ -30,7 +29,7 @@ struct EnemyLook {
     uint16_t per_dir;
     uint16_t turn_frames[Direction::count];
 };
-constexpr EnemyLook enemy_looks[EnemyType::count] = {
+constexpr EnemyLook enemy_looks[] = {
     {20, 12, 0, 3, 6, {0, 18, 12, 18}},       // blue_skel
     {20, 36, 24, 27, 6, {24, 42, 36, 42}},    // red_skel
     {100, 54, 48, 60, 3, {48, 51, 54, 57}},   // green_eyegore
@@ -83,7 +82,7 @@ void turn(Enemy& enemy, int quarter_turns) {
 }  // namespace
 
 Enemy::Enemy(uint16_t code, float start_x, float start_y, int16_t value)
-    : trigger(static_cast<uint16_t>(value < 0 ? -static_cast<int32_t>(value) : value)) {
+    : trigger(triggerForValue(value)) {
     type = static_cast<uint8_t>(code - first_enemy_code);
     const EnemyLook& look = lookOf(*this);
     id = enemy_id;
@@ -96,7 +95,7 @@ Enemy::Enemy(uint16_t code, float start_x, float start_y, int16_t value)
     y = start_y;
     texture = TextureId::enemies;
     damage = enemy_damage[type];
-    alive = value < 0 ? 0 : 1;
+    alive = aliveForValue(value);
     health = look.health;
     frame = look.first_frame;
     dir = Direction::down;
@@ -107,7 +106,7 @@ Enemy::Enemy(uint16_t code, float start_x, float start_y) : Enemy(code, start_x,
 void Enemy::act(uint8_t action) {
     if (health <= 0) {
         if (alive) {
-            game->playSound(snd_enemy_kill, sound_volume, true);
+            game->playSound(snd_enemy_kill, full_volume, true);
             alive = 0;
         }
         return;
@@ -139,7 +138,7 @@ void Enemy::act(uint8_t action) {
 
 void Enemy::takeDamage(int16_t amount) {
     health = static_cast<int16_t>(health - amount);
-    game->playSound(snd_enemy_hit, sound_volume, true);
+    game->playSound(snd_enemy_hit, full_volume, true);
 }
 
 void Enemy::draw() const {

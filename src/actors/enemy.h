@@ -10,7 +10,12 @@ namespace EnemyType {
 enum Value : uint8_t { blue_skel = 0, red_skel, green_eyegore, count };
 }
 
-constexpr uint8_t enemy_damage[EnemyType::count] = {10, 10, 30};
+// Room codes 100 to 102 make enemies: EnemyType = code - first_enemy_code.
+constexpr uint16_t first_enemy_code = 100;
+
+// What an enemy's attack deals, index = EnemyType.
+constexpr uint8_t enemy_damage[] = {10, 10, 30};
+static_assert(sizeof enemy_damage == EnemyType::count, "one damage per enemy kind");
 
 class Enemy : public Link {
 public:

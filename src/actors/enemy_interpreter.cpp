@@ -7,6 +7,7 @@
 
 #include "actors/contacts.h"
 #include "actors/direction.h"
+#include "actors/team_tick.h"
 #include "core/game.h"
 #include "scripts/vocabulary.h"
 #include "world/room.h"
@@ -16,15 +17,6 @@ namespace {
 constexpr uint16_t command_ticks = 60;     // every timed command, and every pass of a move
 constexpr uint16_t attack_hit_tick = 30;   // the tick at which an attack strikes its contact
 constexpr int16_t arrow_damage = 10;       // an arrow that an enemy faces
-constexpr int16_t blast_damage = 15;       // a bomb's blast in its last frame
-constexpr int16_t hazard_health = -1;      // meeting a hazard: dies at its next act
-constexpr uint8_t arrow_break_volume = 100;
-
-// Codes and frames 38 to 41 are the four arrows, one per direction.
-bool isArrow(uint16_t code_or_frame) {
-    return code_or_frame >= ObjectCode::arrow &&
-           code_or_frame < ObjectCode::arrow + Direction::count;
-}
 
 // The commands an enemy of one kind runs. A kind with no commands, or without a script at
 // all, stands waiting, as if its script were a single wait.
@@ -72,7 +64,7 @@ bool eraseIfSpent(std::vector<RoomObject>& objects, size_t index) {
 // What an enemy does to a live object it faces, and the object to it.
 void meetObject(Enemy& enemy, RoomObject& object) {
     if (!facesObject(enemy, object)) return;
-    if (isArrow(object.code) || isArrow(object.frame)) {
+    if (isArrowCode(object.code) || isArrowCode(object.frame)) {
         object.alive = 0;
         enemy.takeDamage(arrow_damage);
     } else if (object.frame == ObjectCode::blast_last) {
@@ -92,7 +84,7 @@ void breakOnSolid(std::vector<RoomObject>& objects, size_t arrow_index) {
         if (index == arrow_index || !other.alive || other.solid != 1) continue;
         if (!objectHitsObject(arrow, other)) continue;
         arrow.alive = 0;
-        game->playSound(snd_link_arrow, arrow_break_volume, true);
+        game->playSound(snd_link_arrow, full_volume, true);
         return;
     }
 }
@@ -109,7 +101,7 @@ void meetObjects(Room& room, Enemy& enemy) {
         }
         meetObject(enemy, objects[index]);
         if (eraseIfSpent(objects, index)) continue;
-        if (objects[index].alive && isArrow(objects[index].frame)) {
+        if (objects[index].alive && isArrowCode(objects[index].frame)) {
             breakOnSolid(objects, index);
             if (eraseIfSpent(objects, index)) continue;
         }
@@ -118,13 +110,7 @@ void meetObjects(Room& room, Enemy& enemy) {
 }
 
 // Whether the link's room row and column designate this very room of the map.
-bool standsIn(const Link& link, const Room& room) {
-    const std::vector<std::vector<Room>>& rooms = game->map.rooms;
-    if (link.room_row >= rooms.size()) return false;
-    const std::vector<Room>& row = rooms[link.room_row];
-    if (link.room_col >= row.size()) return false;
-    return &row[link.room_col] == &room;
-}
+bool standsIn(const Link& link, const Room& room) { return linkRoom(game->map, link) == &room; }
 
 // Links of the room that the enemy faces block it; the last one found, in team order and
 // list order, is the contact that an attack strikes.
@@ -216,13 +202,8 @@ void runAttack(Enemy& enemy, Link* contact, const Script& script) {
 
 // Jumps to the first labelled command of that label; the compiler makes sure there is one.
 void runGoto(Enemy& enemy, const Command& command, const Script& script) {
-    for (size_t index = 0; index < script.size; ++index) {
-        const Command& candidate = script.commands[index];
-        if (candidate.has_label && sameLabel(candidate.label, command.target)) {
-            enemy.script_pc = static_cast<uint16_t>(index);
-            break;
-        }
-    }
+    const int index = findLabel(script.commands, script.size, command.target);
+    if (index >= 0) enemy.script_pc = static_cast<uint16_t>(index);
     enemy.script_tick = 0;
 }
 

@@ -21,7 +21,6 @@ constexpr float start_y = -83;
 
 constexpr float sword_width = 103;  // the quad of a sword attack
 constexpr float sword_height = 109;
-constexpr uint8_t sound_volume = 100;
 
 // Where each team's links start, and how they look there. A team number other than 1 to 3
 // starts as team 0.
@@ -32,7 +31,7 @@ struct TeamStart {
     uint16_t frame;
     uint8_t texture;
 };
-constexpr TeamStart team_starts[team_count] = {
+constexpr TeamStart team_starts[] = {
     {false, false, Direction::down, 72, TextureId::green_link},
     {false, true, Direction::up, 60, TextureId::purple_link},
     {true, false, Direction::down, 72, TextureId::blue_link},
@@ -69,7 +68,8 @@ struct Shift {
     float dx;
     float dy;
 };
-constexpr Shift sword_shifts[Direction::count] = {{-22, 0}, {0, -22}, {-22, -45}, {-45, -22}};
+constexpr Shift sword_shifts[] = {{-22, 0}, {0, -22}, {-22, -45}, {-45, -22}};
+static_assert(sizeof sword_shifts / sizeof sword_shifts[0] == Direction::count);
 
 // The warhammer: its own size and shift for the first 60 ticks, and the strike at tick 50.
 constexpr uint8_t hammer_last_tick = 59;
@@ -79,8 +79,9 @@ struct HammerPose {
     float height;
     Shift shift;
 };
-constexpr HammerPose hammer_poses[Direction::count] = {
+constexpr HammerPose hammer_poses[] = {
     {68, 104, {-5, -10}}, {98, 84, {0, 5}}, {68, 104, {-5, -10}}, {98, 84, {-25, 5}}};
+static_assert(sizeof hammer_poses / sizeof hammer_poses[0] == Direction::count);
 
 uint16_t runStart(const FrameRun& run, uint8_t dir) {
     if (dir == Direction::up) return run.up;
@@ -166,12 +167,12 @@ void swingHammer(Link& link) {
         return;
     }
     if (link.tick == 0) {
-        game->playSound(snd_hammer_swing, sound_volume, true);
+        game->playSound(snd_hammer_swing, full_volume, true);
         link.width = pose.width;
         link.height = pose.height;
         shift(link, pose.shift);
     } else if (link.tick == hammer_hit_tick) {
-        game->playSound(snd_hammer_hit, sound_volume, true);
+        game->playSound(snd_hammer_hit, full_volume, true);
     }
     frameRule(link, runStart(hammer_run, link.dir), shot_frames, shot_period);
 }
@@ -240,7 +241,7 @@ void Link::act(uint8_t action) {
 
 void Link::takeDamage(int16_t amount) {
     health = static_cast<int16_t>(health - amount);
-    game->playSound(snd_link_hurt1, sound_volume, true);
+    game->playSound(snd_link_hurt1, full_volume, true);
 }
 
 void Link::draw() const {

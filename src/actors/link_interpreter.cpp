@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint8_t full_volume = 100;
 constexpr bool forced = true;
 
 constexpr int turn_length = 61;    // left, right and wait
@@ -36,8 +35,6 @@ constexpr uint16_t chest_score = 10;
 // Each link steps audibly once per round, at tick 11 * team + 4 * its number.
 constexpr int footstep_team_ticks = 11;
 constexpr int footstep_id_ticks = 4;
-
-constexpr int16_t hazard_health = -1;  // a walk into a hazard: dead at the next act
 
 void playAtLinksRoom(Game& g, uint16_t sound, const Link& link, bool force = forced) {
     g.playSoundAt(sound, full_volume, force, link.room_col, link.room_row);
@@ -73,8 +70,7 @@ bool conditionHolds(const Game& g, uint8_t pred, int t, const Link& link,
     case Condition::blocked:
         return link.can_move == 0 || contacts.contact_code == ObjectCode::hazard;
     case Condition::collectible:
-        return contacts.contact_code >= ObjectCode::rupee_first &&
-               contacts.contact_code <= ObjectCode::key;
+        return isRupeeCode(contacts.contact_code) || contacts.contact_code == ObjectCode::key;
     case Condition::interactive:
         return contacts.chest != nullptr || contacts.contact_code == ObjectCode::switch_off;
     case Condition::pushable: return false;
@@ -193,13 +189,8 @@ void throwBomb(Game& g, const Link& link) {
 // Jumps to the first command of the link's own list that carries the goto's label; without
 // one the goto waits, and runs again at the next step.
 void jumpToLabel(Link& link, const Command& jump) {
-    for (std::size_t i = 0; i < link.commands.size(); ++i) {
-        const Command& candidate = link.commands[i];
-        if (candidate.has_label == 1 && sameLabel(candidate.label, jump.target)) {
-            link.pc = static_cast<uint16_t>(i);
-            return;
-        }
-    }
+    const int index = findLabel(link.commands.data(), link.commands.size(), jump.target);
+    if (index >= 0) link.pc = static_cast<uint16_t>(index);
 }
 
 // A command the interpreter does not run is named on standard output and passed over.

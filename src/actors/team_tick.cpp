@@ -19,11 +19,9 @@
 namespace {
 
 constexpr double tick_milliseconds = 1000.0 / 60.0;  // one tick of game time, 16.666666666666668
-constexpr uint8_t full_volume = 100;
 constexpr bool forced = true;
 
 constexpr int16_t fireball_damage = 25;
-constexpr int16_t blast_damage = 15;
 constexpr uint16_t blast_hurt_frame = 54;   // the one frame of a blast that hurts links
 constexpr uint16_t blast_kill_frame = 53;   // the frame in which a bomb destroys what it hits
 
@@ -35,21 +33,10 @@ constexpr float side_arrival_y = -33;
 constexpr float arrival_x_from_left = -379;  // through the right door of the room on the left
 constexpr float arrival_x_from_right = 328;  // through the left door of the room on the right
 
-bool isArrow(uint8_t code) {
-    return code >= ObjectCode::arrow && code < ObjectCode::arrow + Direction::count;
-}
-
-bool isFireball(uint8_t code) {
-    return code >= ObjectCode::fireball && code < ObjectCode::fireball + Direction::count;
-}
-
-// A thrown bomb and every later stage of one: lit, and the blast.
-bool isBomb(uint8_t code) {
-    return code >= ObjectCode::bomb && code <= ObjectCode::blast_last;
-}
-
 // Arrows, fireballs and bombs: the objects whose hits the object pass settles.
-bool strikesObjects(uint8_t code) { return isArrow(code) || isFireball(code) || isBomb(code); }
+bool strikesObjects(uint8_t code) {
+    return isArrowCode(code) || isFireballCode(code) || isBombCode(code);
+}
 
 void playAtLinksRoom(Game& g, uint16_t sound, const Link& link) {
     g.playSoundAt(sound, full_volume, forced, link.room_col, link.room_row);
@@ -62,7 +49,7 @@ void meetSolid(Game& g, Link& link, RoomObject& object, TurnContacts& contacts) 
         contacts.chest = &object;
         return;
     }
-    if (isFireball(object.code)) {
+    if (isFireballCode(object.code)) {
         link.takeDamage(fireball_damage);
         playAtLinksRoom(g, snd_link_hurt1, link);
         object.alive = 0;
@@ -112,10 +99,10 @@ void meetNonSolid(Game& g, Link& link, Room& room, RoomObject& object, TurnConta
 
 // What a hit does to the striking object, and to what it hit.
 void strike(Game& g, const Link& link, RoomObject& mover, RoomObject& target) {
-    if (isArrow(mover.code)) {
+    if (isArrowCode(mover.code)) {
         mover.alive = 0;
         playAtLinksRoom(g, snd_arrow_hit, link);
-    } else if (isFireball(mover.code)) {
+    } else if (isFireballCode(mover.code)) {
         mover.alive = 0;
         playAtLinksRoom(g, snd_shoot_fire_2, link);
     } else {
@@ -193,9 +180,7 @@ void meetEnemies(Link& link, Room& room, TurnContacts& contacts) {
 // the outer edge of the map, which leads nowhere.
 bool doorLeadsOn(Map& map, const Link& link, int row, int col, int d_col, int d_row) {
     const Room* room = linkRoom(map, link);
-    if (room == nullptr || row >= static_cast<int>(room->tiles.size())) return false;
-    const std::vector<uint16_t>& cells = room->tiles[row];
-    if (col >= static_cast<int>(cells.size()) || cells[col] != TileCode::door) return false;
+    if (room == nullptr || !room->doorOpen(row, col)) return false;
     const int next_row = link.room_row + d_row;
     const int next_col = link.room_col + d_col;
     if (next_row < 0 || next_row >= static_cast<int>(map.rooms.size())) return false;

@@ -22,8 +22,3 @@ struct TurnContacts {
     RoomObject* chest = nullptr;  // the last faced closed chest
     Enemy* foe = nullptr;         // the last live enemy of the room that the link faces
 };
-
-// Rupees of every colour: codes 22 to 36.
-constexpr bool isRupeeCode(uint8_t code) {
-    return code >= ObjectCode::rupee_first && code <= ObjectCode::rupee_last;
-}

@@ -2,6 +2,7 @@
 // standard output.
 #include "core/error_exit.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -88,4 +89,29 @@ void lowercase(char* line) {
             *c = static_cast<char>(*c + 32);
         }
     }
+}
+
+void printRejection(const char* file, int line, const char* detail, va_list arguments) {
+    if (line < 0) {
+        std::printf("Error compiling %s\n", file);
+    } else {
+        std::printf("Error compiling %s, line %d\n", file, line);
+    }
+    std::vprintf(detail, arguments);
+}
+
+void rejectLine(unsigned code, const char* file, int line, const char* detail, ...) {
+    va_list arguments;
+    va_start(arguments, detail);
+    printRejection(file, line, detail, arguments);
+    va_end(arguments);
+    errorExit(code, file);
+}
+
+void rejectFile(unsigned code, const char* file, const char* detail, ...) {
+    va_list arguments;
+    va_start(arguments, detail);
+    printRejection(file, -1, detail, arguments);
+    va_end(arguments);
+    errorExit(code, file);
 }

@@ -1,7 +1,8 @@
-// The one routine in which every failure of the program ends, its exit codes, and the
-// line-lowering helper that every script compiler applies to its input.
+// The one routine in which every failure of the program ends, its exit codes, the report with
+// which every script compiler rejects its input, and the line-lowering helper they all apply.
 #pragma once
 
+#include <cstdarg>
 #include <cstdint>
 
 namespace ErrorCode {
@@ -46,3 +47,20 @@ void setProcessEnd(ProcessEnd end);
 
 // Turns the ASCII capitals of a terminated line into small letters, in place.
 void lowercase(char* line);
+
+// Every script file (team, enemy, map and room files) is read a line at a time into a buffer
+// of this size: 255 characters and the terminator. What becomes of a longer line is the
+// reader's rule (scripts/script_line.h splits it, world/script_file.h cuts it).
+constexpr int line_buffer_size = 256;
+
+// A compiler's rejection of a line: prints "Error compiling <file>, line <n>" and the detail (a
+// printf format with its arguments) on standard output, then ends through errorExit with code
+// and the file name.
+[[noreturn]] void rejectLine(unsigned code, const char* file, int line, const char* detail, ...)
+    __attribute__((format(printf, 4, 5)));
+// The same for a fault no single line is to blame for: "Error compiling <file>" and the detail.
+[[noreturn]] void rejectFile(unsigned code, const char* file, const char* detail, ...)
+    __attribute__((format(printf, 3, 4)));
+// The report of both, for a reporter of its own that then ends through errorExit: the heading
+// (without ", line <n>" when line is negative) and the detail with its gathered arguments.
+void printRejection(const char* file, int line, const char* detail, va_list arguments);

@@ -59,6 +59,7 @@ struct Team {
 
 constexpr int team_count = 4;
 constexpr int voice_count = 64;
+constexpr uint8_t full_volume = 100;  // every sound of the game plays at this volume
 
 class Game {
 public:

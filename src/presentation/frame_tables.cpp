@@ -437,12 +437,12 @@ const FrameRect navi_frames[] = {
     {0, 0, 0, 0},             // 27 never drawn
 };
 
-const FrameRect* const slot_frame_tables[TextureId::count] = {
+const FrameRect* const slot_frame_tables[] = {
     room_frames, link_frames,  link_frames,  link_frames, link_frames,
     font_frames, rupee_frames, enemy_frames, navi_frames,
 };
 
-const uint16_t slot_frame_counts[TextureId::count] = {
+const uint16_t slot_frame_counts[] = {
     room_frame_count, link_frame_count,  link_frame_count,  link_frame_count, link_frame_count,
     font_frame_count, rupee_frame_count, enemy_frame_count, navi_frame_count,
 };

@@ -33,5 +33,5 @@ extern const FrameRect enemy_frames[];
 extern const FrameRect navi_frames[];
 
 // The table and its entry count for every texture slot, index = TextureId.
-extern const FrameRect* const slot_frame_tables[TextureId::count];
-extern const uint16_t slot_frame_counts[TextureId::count];
+extern const FrameRect* const slot_frame_tables[];
+extern const uint16_t slot_frame_counts[];

@@ -50,6 +50,8 @@ enum Value : uint16_t {
 }
 using namespace SoundId;  // the snd_ prefix keeps these names apart from everything else
 
-extern const char* const sprite_files[TextureId::count];
+// Declared without a bound: each definition counts its own entries, and a static_assert beside
+// it holds them to the enum's count, so a missing entry cannot become a null path.
+extern const char* const sprite_files[];
 // Slots 15 and 18 name the same file; they are two separate slots.
-extern const char* const sound_files[SoundId::count];
+extern const char* const sound_files[];

@@ -2,6 +2,7 @@
 // enemy scripts; a freshly made record is all zero.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -27,3 +28,7 @@ struct Command {
 inline bool sameLabel(const char* a, const char* b) {
     return std::strncmp(a, b, label_length) == 0;
 }
+
+// Index of the first labelled command of the list whose label is label, or -1 when none is:
+// where a goto of that target jumps to.
+int findLabel(const Command* commands, std::size_t count, const char* label);

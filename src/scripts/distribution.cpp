@@ -61,16 +61,6 @@ bool hasLink(const Team& team, uint16_t id) {
     return false;
 }
 
-// Index of the first labelled command with that label, or -1.
-int findLabel(const std::vector<Command>& commands, const char* label) {
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (commands[i].has_label && sameLabel(commands[i].label, label)) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 // Index of the later command of the first pair that shares a label, or -1. The first
 // labelled command that has a twin is the earliest occurrence of its label, so the first twin
 // found from the start of the list is that label's second occurrence.
@@ -158,7 +148,7 @@ void distributeCommand(Team& team, const Command& command) {
 }
 
 void resolveGoto(const std::vector<Command>& commands, Command& goto_command, const char* path) {
-    const int index = findLabel(commands, goto_command.target);
+    const int index = findLabel(commands.data(), commands.size(), goto_command.target);
     if (index < 0) {
         commandFileError(path, goto_command.line, "  goto target of %s not found\n",
                          goto_command.target);

@@ -120,10 +120,9 @@ CommandLine readCommandLine(const char* path, uint32_t line_number, const char* 
 }
 
 void commandFileError(const char* path, uint32_t line_number, const char* detail, ...) {
-    std::printf("Error compiling %s, line %d\n", path, static_cast<int>(line_number));
     va_list arguments;
     va_start(arguments, detail);
-    std::vprintf(detail, arguments);
+    printRejection(path, static_cast<int>(line_number), detail, arguments);
     va_end(arguments);
     errorExit(ErrorCode::player_invalid, path);
 }

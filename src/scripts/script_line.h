@@ -1,17 +1,14 @@
 // The line language that team files and enemy command files share: reading and skipping
 // lines, splitting a command line into label, condition and command text, looking up the
-// condition and command words, and the error report of a script compiler.
+// condition and command words, and the rejection of a team or enemy file's line.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 
+#include "core/error_exit.h"
 #include "scripts/command.h"
-
-// One read of a script line takes at most 255 characters; a longer physical line is read as
-// several lines. Every scan of a line into a buffer of this size is bounded by the width 255.
-constexpr int line_buffer_size = 256;
 
 // A script file open for reading, closed when it goes out of scope.
 struct CommandFileCloser {
@@ -22,8 +19,11 @@ using CommandFile = std::unique_ptr<std::FILE, CommandFileCloser>;
 // Opens a script file as text; empty when it is no regular file or cannot be opened.
 CommandFile openCommandFile(const char* path);
 
-// Reads the next line (at most 255 characters, with its line end when that fits) and lowers
-// it in place. False at the end of the file or on a read error.
+// Reads the next line of a team or enemy file into a buffer of line_buffer_size and lowers it
+// in place: at most 255 characters, with its line end when that fits. Unlike the reader of map
+// and room files (world/script_file.h), a longer physical line is read as several lines, and
+// a line keeps its line end. Every scan of such a line is bounded by the width 255. False at
+// the end of the file or on a read error.
 bool readCommandFileLine(std::FILE* file, char (&line)[line_buffer_size]);
 
 // A line whose first character is '#', a carriage return or a line feed holds nothing.
@@ -62,7 +62,7 @@ struct CommandLine {
 // invalid-condition or invalid-command error of the file at that line.
 CommandLine readCommandLine(const char* path, uint32_t line_number, const char* line);
 
-// Prints "Error compiling <path>, line <n>" and the detail (a printf format with its
-// arguments) on standard output, then ends through errorExit as an invalid player file.
+// Rejects a line of a team or enemy file: the report of rejectLine, ending through errorExit as
+// an invalid player file.
 [[noreturn]] void commandFileError(const char* path, uint32_t line_number, const char* detail,
                                    ...) __attribute__((format(printf, 3, 4)));

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-const char* const link_type_names[LinkType::count][4] = {
+const char* const link_type_names[][4] = {
     {"regular", "link", "normal", "default"},
     {"archer", "arrow", "sniper", "ranged"},
     {"heavy", "hammer", "warhammer", "big"},
@@ -11,7 +11,7 @@ const char* const link_type_names[LinkType::count][4] = {
 };
 
 // "swing" stands in rows 4 and 12; the lookup meets row 4 first, so it always means attack.
-const char* const command_names[CommandCode::count][3] = {
+const char* const command_names[][3] = {
     {"select", "buy", "create"},
     {"move", "run", "walk"},
     {"left", "ccw", "west"},
@@ -27,7 +27,7 @@ const char* const command_names[CommandCode::count][3] = {
     {"warhammer", "heavy", "swing"},
 };
 
-const char* const condition_names[Condition::count][2] = {
+const char* const condition_names[][2] = {
     {"always", "true"},
     {"never", "false"},
     {"ready", "free"},
@@ -43,6 +43,13 @@ const char* const condition_names[Condition::count][2] = {
     {"interactive", "activatable"},
     {"pushable", "movable"},
 };
+
+static_assert(sizeof link_type_names / sizeof link_type_names[0] == LinkType::count,
+              "one row of words per link kind");
+static_assert(sizeof command_names / sizeof command_names[0] == CommandCode::count,
+              "one row of words per command");
+static_assert(sizeof condition_names / sizeof condition_names[0] == Condition::count,
+              "one row of words per condition");
 
 namespace {
 

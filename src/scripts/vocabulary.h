@@ -51,9 +51,11 @@ enum Value : uint8_t {
 };
 }
 
-extern const char* const link_type_names[LinkType::count][4];
-extern const char* const command_names[CommandCode::count][3];
-extern const char* const condition_names[Condition::count][2];
+// Declared without a bound: each definition counts its own rows, and a static_assert beside it
+// holds them to the enum's count, so a missing row cannot become a null word.
+extern const char* const link_type_names[][4];
+extern const char* const command_names[][3];
+extern const char* const condition_names[][2];
 
 // A link-kind word, compared whole: its LinkType, or -1 when no row holds it.
 int lookupLinkType(const char* word);

@@ -14,7 +14,6 @@ namespace {
 constexpr const char* map_folder = "scripts/maps/";
 // Links keep the column and row of their room in 8 bits.
 constexpr uint64_t max_map_side = 255;
-constexpr uint64_t max_u16 = 0xFFFF;
 // A room reference: a room number of one to three digits, "-", and two flag characters.
 constexpr int max_room_digits = 3;
 constexpr char reflect_flag = 'r';
@@ -39,7 +38,7 @@ struct MapCompile {
     const Configuration& config;
     Status& status;
     Map& map;
-    ScriptLines lines;
+    MapRoomLines lines;
     MapHeader header;
     uint16_t rows_read = 0;  // room rows read so far
 

@@ -93,28 +93,20 @@ void drawWallRing(const Room& room, const Ring& ring) {
               ring.bottom + corner_size, corner_depth);
 }
 
-// Whether the cell exists and holds an open door. A room too small to have the cell shows
-// plain wall there.
-bool doorOpen(const Room& room, int row, int col) {
-    if (row >= static_cast<int>(room.tiles.size())) return false;
-    const std::vector<uint16_t>& cells = room.tiles[row];
-    return col < static_cast<int>(cells.size()) && cells[col] == TileCode::door;
-}
-
 void drawDoors(const Room& room, const Ring& ring) {
-    if (doorOpen(room, top_door_row, top_door_col)) {
+    if (room.doorOpen(top_door_row, top_door_col)) {
         drawPiece(RingFrame::top_door, -door_half_width, door_half_width, ring.top - door_far,
                   ring.top - door_near, corner_depth);
     }
-    if (doorOpen(room, bottom_door_row, bottom_door_col)) {
+    if (room.doorOpen(bottom_door_row, bottom_door_col)) {
         drawPiece(RingFrame::bottom_door, -door_half_width, door_half_width,
                   ring.bottom + door_near, ring.bottom + door_far, corner_depth);
     }
-    if (doorOpen(room, left_door_row, left_door_col)) {
+    if (room.doorOpen(left_door_row, left_door_col)) {
         drawPiece(RingFrame::left_door, ring.left + door_near, ring.left + door_far,
                   -door_half_width, door_half_width, corner_depth);
     }
-    if (doorOpen(room, right_door_row, right_door_col)) {
+    if (room.doorOpen(right_door_row, right_door_col)) {
         drawPiece(RingFrame::right_door, ring.right - door_far, ring.right - door_near,
                   -door_half_width, door_half_width, corner_depth);
     }
@@ -135,6 +127,12 @@ void drawFloor(const Room& room) {
 }
 
 }  // namespace
+
+bool Room::doorOpen(int row, int col) const {
+    if (row >= static_cast<int>(tiles.size())) return false;
+    const std::vector<uint16_t>& cells = tiles[row];
+    return col < static_cast<int>(cells.size()) && cells[col] == TileCode::door;
+}
 
 void Room::update() {
     for (RoomObject& object : objects) object.update();

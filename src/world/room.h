@@ -49,4 +49,7 @@ public:
     void updateEnemies();
     // Draws the room in its own coordinates under the current model-view matrix.
     void draw();
+    // Whether the cell at (row, col) exists and holds an open door. A room too small to have
+    // the cell has plain wall there.
+    bool doorOpen(int row, int col) const;
 };

@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* room_folder = "scripts/rooms/";
 constexpr int room_name_size = 32;
-constexpr uint64_t max_u16 = 0xFFFF;
 constexpr int64_t min_value = -32768;
 constexpr int64_t max_value = 32767;
 // Tile rows split at blanks, commas and full stops; a tab does not separate.
@@ -22,7 +21,6 @@ constexpr const char* tile_separators = " ,.";
 
 // Codes of a room-file token.
 constexpr uint64_t last_wall_code = 12;     // 0 to 12: pieces of the wall ring, and the floor
-constexpr uint64_t first_enemy_code = 100;  // 100 + EnemyType
 constexpr uint64_t end_of_codes = first_enemy_code + EnemyType::count;
 
 // Mirroring keeps a thing inside the same ring of walls: these margins come with the layout.
@@ -50,7 +48,7 @@ struct RoomCompile {
 
     Room& room;
     char name[room_name_size] = {};  // "room%03d.qrf", without the folder
-    ScriptLines lines;
+    MapRoomLines lines;
     RoomHeader header;
     uint16_t rows_read = 0;  // tile rows read so far
 };

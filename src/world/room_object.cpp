@@ -8,26 +8,14 @@
 
 #include "actors/direction.h"
 #include "core/game.h"
+#include "presentation/frame_tables.h"
 #include "presentation/quad.h"
 #include "world/room.h"
 
 namespace {
 
-// Rupees run through three frames: their code, code + 1 and code + 2.
-constexpr bool isRupee(unsigned code) {
-    return code >= ObjectCode::rupee_first && code <= ObjectCode::rupee_last;
-}
-constexpr bool isArrow(unsigned code) {
-    return code >= ObjectCode::arrow && code < ObjectCode::fireball;
-}
 // Arrows and fireballs: they fly 3 units a tick until they meet something or an edge.
-constexpr bool isProjectile(unsigned code) {
-    return code >= ObjectCode::arrow && code < ObjectCode::bomb;
-}
-// A bomb's frames at any stage: fuse, lit or blast.
-constexpr bool isBombFrame(unsigned frame) {
-    return frame >= ObjectCode::bomb && frame <= ObjectCode::blast_last;
-}
+constexpr bool isProjectile(unsigned code) { return isArrowCode(code) || isFireballCode(code); }
 // Moving objects: arrows, fireballs, and bombs from the lit stage on. A thrown bomb (code 46)
 // never travels.
 constexpr bool isMovingCode(unsigned code) {
@@ -35,7 +23,7 @@ constexpr bool isMovingCode(unsigned code) {
 }
 // Everything blocks except floor switches, hazards, rupees, keys, thrown bombs and levers.
 constexpr bool isSolidCode(unsigned code) {
-    return !(code == ObjectCode::floor_switch || code == ObjectCode::hazard || isRupee(code) ||
+    return !(code == ObjectCode::floor_switch || code == ObjectCode::hazard || isRupeeCode(code) ||
              code == ObjectCode::key || code == ObjectCode::bomb ||
              code == ObjectCode::switch_off || code == ObjectCode::switch_on);
 }
@@ -58,17 +46,15 @@ constexpr double hop_step = 0.2;
 constexpr int hop_rising_steps = 6;
 constexpr int hop_ticks = 10;
 
-constexpr uint16_t room_frame_count = 60;  // entries of the room sheet's frame table
 constexpr uint16_t block_frame = 15;       // the picture of blocks that the table has no frame for
 
-// Rupees: three frames from their code on, a random starting phase, and a counter that runs
-// 0 to 61 over 62 draws, stepping the frame whenever it is 3 modulo 18.
+// Rupees: three frames from their code on (code, code + 1, code + 2), a random starting
+// phase, and a counter that runs 0 to 61 over 62 draws, stepping the frame whenever it is 3
+// modulo 18.
 constexpr int rupee_phases = 3;
 constexpr int rupee_step_period = 18;
 constexpr int rupee_step_at = 3;
 constexpr int rupee_count_last = 60;  // the counter restarts at 0 once it is above this
-
-constexpr uint8_t sound_volume = 100;
 
 bool isSideways(uint8_t dir) { return dir == Direction::right || dir == Direction::left; }
 
@@ -89,7 +75,7 @@ float burnBomb(RoomObject& bomb) {
     if (stage == ObjectCode::bomb_lit) {
         // Lit: it goes off with a bang at a multiple of lit_ticks, slowing as it burns.
         if (bomb.anim_count % lit_ticks == 0) {
-            game->playSound(snd_splosion, sound_volume, true);
+            game->playSound(snd_splosion, full_volume, true);
             ++bomb.frame;
         }
         return lit_speed - static_cast<float>(bomb.anim_count / lit_slowdown_ticks);
@@ -108,7 +94,7 @@ float burnBomb(RoomObject& bomb) {
 }  // namespace
 
 RoomObject::RoomObject(uint8_t object_code, float start_x, float start_y, int16_t value)
-    : alive(value < 0 ? 0 : 1),
+    : alive(aliveForValue(value)),
       moving(isMovingCode(object_code) ? 1 : 0),
       code(object_code),
       dir(Direction::up),
@@ -121,8 +107,8 @@ RoomObject::RoomObject(uint8_t object_code, float start_x, float start_y, int16_
       x(start_x),
       y(start_y),
       anim_count(0),
-      trigger(static_cast<uint16_t>(value < 0 ? -static_cast<int32_t>(value) : value)) {
-    if (isRupee(code)) frame = static_cast<uint16_t>(code + std::rand() % rupee_phases);
+      trigger(triggerForValue(value)) {
+    if (isRupeeCode(code)) frame = static_cast<uint16_t>(code + std::rand() % rupee_phases);
 }
 
 RoomObject::RoomObject(uint8_t object_code, float start_x, float start_y)
@@ -145,12 +131,12 @@ void RoomObject::update() {
                          (x <= limit_left && dir == Direction::left);
     if (at_edge) {
         // A bomb lying against an edge stops there and burns on.
-        if (isBombFrame(frame)) {
+        if (isBombCode(frame)) {
             speed = 0;
         } else {
             alive = 0;
         }
-        if (isArrow(code)) game->playSound(snd_link_arrow, sound_volume, true);
+        if (isArrowCode(code)) game->playSound(snd_link_arrow, full_volume, true);
     }
 
     if (!moving) return;
@@ -166,7 +152,7 @@ void RoomObject::draw() {
     const uint16_t shown = frame < room_frame_count ? frame : block_frame;
     drawSprite(texture, shown, x, y, width, height, depth);
 
-    if (!isRupee(code)) return;
+    if (!isRupeeCode(code)) return;
     if (anim_count % rupee_step_period == rupee_step_at) {
         ++frame;
         if (frame > code + rupee_phases - 1) frame = code;

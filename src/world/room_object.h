@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "actors/direction.h"
+
 namespace ObjectCode {
 // Codes without a name are blocks: 15, 18 to 20, 55, 58, 59 and 60 to 99.
 enum Value : uint8_t {
@@ -26,6 +28,38 @@ enum Value : uint8_t {
     switch_on = 57,
 };
 }
+static_assert(ObjectCode::fireball - ObjectCode::arrow == Direction::count, "an arrow per facing");
+static_assert(ObjectCode::bomb - ObjectCode::fireball == Direction::count, "a fireball per facing");
+
+// What kind of object a code names. Frames 13 to 57 of the room sheet picture the codes of the
+// same numbers, so the same tests tell what a frame shows.
+// Rupees of every colour: codes 22 to 36.
+constexpr bool isRupeeCode(unsigned code) {
+    return code >= ObjectCode::rupee_first && code <= ObjectCode::rupee_last;
+}
+// The four arrows, in Direction order.
+constexpr bool isArrowCode(unsigned code) {
+    return code >= ObjectCode::arrow && code < ObjectCode::fireball;
+}
+// The four fireballs, in Direction order.
+constexpr bool isFireballCode(unsigned code) {
+    return code >= ObjectCode::fireball && code < ObjectCode::bomb;
+}
+// A bomb at any stage: thrown (the fuse), lit, or its blast.
+constexpr bool isBombCode(unsigned code) {
+    return code >= ObjectCode::bomb && code <= ObjectCode::blast_last;
+}
+
+// The value rule of a room-file token: a negative value makes a switched-off thing of trigger
+// group -value (so -32768 gives 32768); zero or a positive value a live one of group value.
+constexpr uint8_t aliveForValue(int16_t value) { return value < 0 ? 0 : 1; }
+constexpr uint16_t triggerForValue(int16_t value) {
+    return static_cast<uint16_t>(value < 0 ? -static_cast<int32_t>(value) : value);
+}
+
+// What objects do to the links and enemies that face them.
+constexpr int16_t blast_damage = 15;   // a blast in its last frame, shown for one tick
+constexpr int16_t hazard_health = -1;  // a hazard met: dead at the next act
 
 constexpr float room_object_size = 59;        // width and height of every object but a blast
 constexpr uint32_t room_object_depth = 60003;  // depth layer of room objects

@@ -1,19 +1,18 @@
 // The line reader and scans shared by the map-file and room-file compilers.
 #include "world/script_file.h"
 
-#include <cstdarg>
 #include <cstring>
 
 #include "core/error_exit.h"
 #include "core/regular_file.h"
 
-ScriptLines::~ScriptLines() {
+MapRoomLines::~MapRoomLines() {
     if (file_ != nullptr) {
         std::fclose(file_);
     }
 }
 
-bool ScriptLines::open(const std::string& path) {
+bool MapRoomLines::open(const std::string& path) {
     if (file_ != nullptr) {
         std::fclose(file_);
     }
@@ -24,7 +23,7 @@ bool ScriptLines::open(const std::string& path) {
 
 // Reads one physical line up to its line feed: the first 255 characters are kept, the rest is
 // dropped. A carriage return directly before the line feed belongs to the line end.
-bool ScriptLines::readPhysicalLine() {
+bool MapRoomLines::readPhysicalLine() {
     int c = std::getc(file_);
     if (c == EOF) {
         return false;
@@ -33,7 +32,7 @@ bool ScriptLines::readPhysicalLine() {
     int length = 0;
     bool last_stored_cr = false;  // the character just read was a carriage return that was kept
     for (; c != EOF && c != '\n'; c = std::getc(file_)) {
-        const bool fits = length < script_line_size - 1;
+        const bool fits = length < line_buffer_size - 1;
         if (fits) {
             line_[length++] = static_cast<char>(c);
         }
@@ -46,17 +45,17 @@ bool ScriptLines::readPhysicalLine() {
     return true;
 }
 
-bool ScriptLines::next() {
+bool MapRoomLines::next() {
     while (file_ != nullptr && readPhysicalLine()) {
         lowercase(line_);
-        if (!isSkippedLine(line_)) {
+        if (!isSkippedMapRoomLine(line_)) {
             return true;
         }
     }
     return false;
 }
 
-bool isSkippedLine(const char* line) {
+bool isSkippedMapRoomLine(const char* line) {
     return line[0] == '\0' || line[0] == '#' || line[0] == '\r' || line[0] == '\n';
 }
 
@@ -127,22 +126,4 @@ std::vector<std::string> splitTokens(const char* line, const char* separators, s
         p += length;
     }
     return tokens;
-}
-
-void rejectLine(unsigned code, const char* file, int line, const char* format, ...) {
-    std::printf("Error compiling %s, line %d\n", file, line);
-    va_list args;
-    va_start(args, format);
-    std::vprintf(format, args);
-    va_end(args);
-    errorExit(code, file);
-}
-
-void rejectFile(unsigned code, const char* file, const char* format, ...) {
-    std::printf("Error compiling %s\n", file);
-    va_list args;
-    va_start(args, format);
-    std::vprintf(format, args);
-    va_end(args);
-    errorExit(code, file);
 }

@@ -1,6 +1,6 @@
-// Reading the map and room files: lines of at most 255 characters, lowered and numbered, with
-// empty and comment lines skipped; the number and word scans that their header lines share;
-// and the error report that every rejection prints before the error exit.
+// Reading the map and room files: lines cut at 255 characters, lowered and numbered, with
+// empty and comment lines skipped; and the number and word scans that their header lines
+// share. Their compilers reject a line through rejectLine of core/error_exit.h.
 #pragma once
 
 #include <cstdint>
@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-// A line buffer holds up to 255 characters and the terminator; the rest of a longer physical
-// line is dropped.
-constexpr int script_line_size = 256;
+#include "core/error_exit.h"
 
-// The lines of one map or room file, in order, with their numbers.
-class ScriptLines {
+// The lines of one map or room file, in order, with their numbers. Unlike the reader of team
+// and enemy files (scripts/script_line.h), it cuts a line longer than 255 characters, dropping
+// the rest, and strips the line end, so that an empty line is skipped.
+class MapRoomLines {
 public:
-    ScriptLines() = default;
-    ~ScriptLines();
-    ScriptLines(const ScriptLines&) = delete;
-    ScriptLines& operator=(const ScriptLines&) = delete;
+    MapRoomLines() = default;
+    ~MapRoomLines();
+    MapRoomLines(const MapRoomLines&) = delete;
+    MapRoomLines& operator=(const MapRoomLines&) = delete;
 
     // Opens path for reading (closing a file opened before); false when it is no regular file
     // or cannot be opened.
@@ -33,12 +33,14 @@ private:
     bool readPhysicalLine();
 
     std::FILE* file_ = nullptr;
-    char line_[script_line_size] = {};
+    char line_[line_buffer_size] = {};
     int number_ = 0;
 };
 
 // A line is skipped when it is empty or begins with "#", a carriage return or a line feed.
-bool isSkippedLine(const char* line);
+bool isSkippedMapRoomLine(const char* line);
+
+constexpr uint64_t max_u16 = 0xFFFF;  // the largest value of a 16-bit field, for range checks
 
 // Past any white space (space, tab, line feed, vertical tab, form feed, carriage return).
 const char* skipSpace(const char* p);
@@ -64,10 +66,3 @@ bool scanSizeNumbers(const char* p, uint64_t& first, uint64_t& second);
 // separator), at most max_tokens of them; the line is left as it is.
 std::vector<std::string> splitTokens(const char* line, const char* separators, size_t max_tokens);
 
-// Prints "Error compiling <file>, line <n>" and the detail (printf format) on standard output,
-// then ends through errorExit with code and the file name.
-[[noreturn]] void rejectLine(unsigned code, const char* file, int line, const char* format, ...)
-    __attribute__((format(printf, 4, 5)));
-// The same for a fault no single line is to blame for: "Error compiling <file>" and the detail.
-[[noreturn]] void rejectFile(unsigned code, const char* file, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
