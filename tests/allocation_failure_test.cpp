@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/error_exit.h"
+#include "support/case_name.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -100,6 +101,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ActivityCase{"room_file", "room007.qrf", "room007.qrf"},
                     ActivityCase{"name_longer_than_the_buffer_is_cut", long_name.c_str(),
                                  long_name.substr(0, 4095)}),
-    [](const testing::TestParamInfo<ActivityCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NoDisplay{"display_unset", "DISPLAY", "DISPLAY"},
                     NoDisplay{"display_empty", "DISPLAY=", "DISPLAY"},
                     NoDisplay{"no_server_at_display", "DISPLAY=" + unused_display, unused_display}),
-    [](const testing::TestParamInfo<NoDisplay>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // The sounds load before the display is asked for, so a missing sound still ends with 10.
 TEST(StartUp, WithoutADisplayAMissingSoundIsFoundFirst) {

@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReachCase{"ArrowUpNearEdgeBeyond", object_object, Direction::up, 0.5f, 60.15f, false},
         ReachCase{"ArrowUpFarEdgePast", object_object, Direction::up, 0.5f, 1.15f, true},
         ReachCase{"ArrowUpFarEdgeShort", object_object, Direction::up, 0.5f, 1.05f, false}),
-    [](const testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ObjectHitsObject, AnArrowMovingRightHitsABlockWhoseBottomMeetsItsTop) {
     const RoomObject arrow = objectAt(ObjectCode::arrow + Direction::right, 0, 0, Direction::right);

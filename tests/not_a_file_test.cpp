@@ -116,8 +116,8 @@ TEST_P(NotAFileAt, EndsAsIfTheFileWereMissing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Start, NotAFileAt, testing::ValuesIn(readCases()),
-    [](const testing::TestParamInfo<ReadCase>& info) {
-        return std::string(info.param.file.name) + "_" + kindName(info.param.kind);
+    [](const testing::TestParamInfo<ReadCase>& row) {
+        return std::string(row.param.file.name) + "_" + kindName(row.param.kind);
     });
 
 // The map and the rooms have a second place: what is not a file in the first is passed over
@@ -179,8 +179,8 @@ TEST_P(NotAFileAtASpritePath, EndsWithExit20AndItsPath) {
 
 INSTANTIATE_TEST_SUITE_P(Start, NotAFileAtASpritePath,
                          testing::Values(NotAFile::directory, NotAFile::fifo, NotAFile::device),
-                         [](const testing::TestParamInfo<NotAFile>& info) {
-                             return std::string(kindName(info.param));
+                         [](const testing::TestParamInfo<NotAFile>& row) {
+                             return std::string(kindName(row.param));
                          });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "support/case_name.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xvfb.h"
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     Start, OversizedSheet,
     testing::Values(SheetSize{"one_texel_too_wide", max_texture_size + 1, 1},
                     SheetSize{"one_texel_too_tall", 1, max_texture_size + 1}),
-    [](const testing::TestParamInfo<SheetSize>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(LargestSheet, StillLoads) {
     XvfbDisplay display(1920, 1080);
