@@ -98,6 +98,30 @@ TEST_F(GoldenMatch, TheDefaultMatchIsARealMatch) {
     EXPECT_GT(end.chests_open, start.chests_open) << "no chest was opened";
 }
 
+// A label or goto target as far as it is stored.
+std::string storedLabel(const char* label) {
+    return std::string(label, strnlen(label, label_length));
+}
+
+// Field by field: the record's padding bytes are not part of the command.
+void expectSameCommand(const Command& now, const Command& before, const std::string& where) {
+    SCOPED_TRACE(where);
+    EXPECT_EQ(storedLabel(now.label), storedLabel(before.label));
+    EXPECT_EQ(storedLabel(now.target), storedLabel(before.target));
+    EXPECT_EQ(now.has_label, before.has_label);
+    EXPECT_EQ(now.negate, before.negate);
+    EXPECT_EQ(now.has_pred, before.has_pred);
+    EXPECT_EQ(now.pred_has_link, before.pred_has_link);
+    EXPECT_EQ(now.has_link, before.has_link);
+    EXPECT_EQ(now.pred, before.pred);
+    EXPECT_EQ(now.pred_link, before.pred_link);
+    EXPECT_EQ(now.link, before.link);
+    EXPECT_EQ(now.cmd, before.cmd);
+    EXPECT_EQ(now.line, before.line);
+    EXPECT_EQ(now.opts[0], before.opts[0]);
+    EXPECT_EQ(now.opts[1], before.opts[1]);
+}
+
 TEST_F(GoldenMatch, AResetInTheMiddleStartsTheSameMatchAgain) {
     MatchRunner match(dir_.path(), {"default.quf"});
     const std::vector<std::vector<Command>> scripts_at_start = match.game().enemy_scripts;
@@ -113,7 +137,8 @@ TEST_F(GoldenMatch, AResetInTheMiddleStartsTheSameMatchAgain) {
         for (size_t i = 0; i < scripts_at_start[e].size(); ++i) {
             const Command& now = match.game().enemy_scripts[e][i];
             const Command& before = scripts_at_start[e][i];
-            EXPECT_EQ(std::memcmp(&now, &before, sizeof(Command)), 0) << "script " << e << " line " << i;
+            expectSameCommand(now, before,
+                              "script " + std::to_string(e) + " line " + std::to_string(i));
         }
     }
     match.play(500);
