@@ -3,11 +3,8 @@
 // shows as a second compile of the map.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <future>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -17,18 +14,11 @@ namespace {
 
 const char* const window_title = "Quillmarsh, v-1.0a";
 
-
 // The map file's room rows as the map compiler echoes them, once per compile.
 const char* const map_echo =
     "linebuf_tok is 201-xx\nlinebuf_tok is 202-xx\nlinebuf_tok is 201-rx\n"
     "linebuf_tok is 203-xx\nlinebuf_tok is 204-xx\nlinebuf_tok is 203-rx\n"
     "linebuf_tok is 201-xf\nlinebuf_tok is 202-xf\nlinebuf_tok is 201-rf\n";
-
-// Runs xdotool on the display; returns its exit status.
-int xdotool(const XvfbDisplay& display, const std::string& dir,
-            const std::vector<std::string>& args) {
-    return runProgram("/usr/bin/xdotool", args, dir, {display.envEntry()}, 30).status;
-}
 
 TEST(KeysWindow, ReturnPERThenQEndTheProgramWithStatusZero) {
     XvfbDisplay display(1920, 1080);
@@ -41,13 +31,12 @@ TEST(KeysWindow, ReturnPERThenQEndTheProgramWithStatusZero) {
         return runGame({"-M", "match.qmf", "alpha.quf", "bravo.quf", "charlie.quf", "delta.quf"},
                        dir.path(), {display.envEntry()}, 60);
     });
-    // Keys sent before the window exists are lost: wait for it, then give it a moment to take
-    // the keyboard.
-    ASSERT_EQ(xdotool(display, dir.path(), {"search", "--sync", "--name", window_title}), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(xdotool(display, dir.path(), {"key", "--delay", "300", "Return", "p", "e", "r"}), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(xdotool(display, dir.path(), {"key", "q"}), 0);
+    // Keys sent before the window is mapped are lost. Once it is, they queue in order for the
+    // main loop, so Q needs no wait after R: a reset asked for in the same batch of events as
+    // the quit still runs before the loop ends.
+    ASSERT_TRUE(display.waitForMappedWindow(window_title));
+    EXPECT_TRUE(display.pressKeys({"--delay", "300", "Return", "p", "e", "r"}));
+    EXPECT_TRUE(display.pressKeys({"q"}));
 
     const RunResult result = game_run.get();
     EXPECT_EQ(result.status, 0);

@@ -7,14 +7,13 @@
 #include <GL/gl.h>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Window/Window.hpp>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "core/game.h"
 #include "presentation/frame_tables.h"
@@ -27,11 +26,6 @@ namespace {
 
 const char* const window_title = "Quillmarsh, v-1.0a";
 
-int xdotool(const XvfbDisplay& display, const std::string& dir,
-            const std::vector<std::string>& args) {
-    return runProgram("/usr/bin/xdotool", args, dir, {display.envEntry()}, 30).status;
-}
-
 TEST(TextureLoading, AtDebugLevelFourTheLoadingMessagesShareOneLine) {
     XvfbDisplay display(1920, 1080);
     ASSERT_TRUE(display.ok());
@@ -40,9 +34,8 @@ TEST(TextureLoading, AtDebugLevelFourTheLoadingMessagesShareOneLine) {
     auto game_run = std::async(std::launch::async, [&] {
         return runGame({"-D", "4", "default.quf"}, dir.path(), {display.envEntry()}, 60);
     });
-    ASSERT_EQ(xdotool(display, dir.path(), {"search", "--sync", "--name", window_title}), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(xdotool(display, dir.path(), {"key", "Escape"}), 0);
+    ASSERT_TRUE(display.waitForMappedWindow(window_title));  // keys before that are lost
+    EXPECT_TRUE(display.pressKeys({"Escape"}));
     const RunResult result = game_run.get();
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("\nLoading sound buffers...Loading texture data...done.\n"),

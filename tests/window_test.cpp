@@ -351,8 +351,7 @@ TEST(RunningProgram, OpensItsWindowShowsFramesAndEndsWithStatusZeroOnQ) {
     dir.copyGameDir();
     BackgroundGame running({"-D", "4", "default.quf"}, dir, display.envEntry());
     ASSERT_TRUE(running.started());
-    ASSERT_EQ(onDisplay(display, "/usr/bin/xdotool",
-                        {"search", "--sync", "--name", "^Quillmarsh, v-1\\.0a$"}), 0);
+    ASSERT_TRUE(display.waitForMappedWindow("^Quillmarsh, v-1\\.0a$"));
     // The first frames may take a moment (far longer in the sanitized build).
     const std::string shot = dir.path() + "/screen.png";
     size_t lit = 0;
@@ -362,7 +361,7 @@ TEST(RunningProgram, OpensItsWindowShowsFramesAndEndsWithStatusZeroOnQ) {
         lit = litPixels(shot);
     }
     EXPECT_GT(lit, 0u) << "the frames show the map";
-    EXPECT_EQ(onDisplay(display, "/usr/bin/xdotool", {"key", "q"}), 0);
+    EXPECT_TRUE(display.pressKeys({"q"}));
 
     EXPECT_EQ(running.wait(std::chrono::seconds(30)), 0);
     EXPECT_EQ(running.err(), "");

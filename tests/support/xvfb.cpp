@@ -8,6 +8,9 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#include "support/run_program.h"
 
 XvfbDisplay::XvfbDisplay(int width, int height) {
     int fds[2];
@@ -62,4 +65,26 @@ XvfbDisplay::~XvfbDisplay() {
         int status = 0;
         waitpid(pid_, &status, 0);
     }
+}
+
+namespace {
+
+constexpr int xdotool_timeout_seconds = 30;
+
+int xdotool(const XvfbDisplay& display, const std::vector<std::string>& args) {
+    return runProgram("/usr/bin/xdotool", args, ".", {display.envEntry()}, xdotool_timeout_seconds)
+        .status;
+}
+
+}  // namespace
+
+bool XvfbDisplay::waitForMappedWindow(const std::string& title_pattern) const {
+    // --onlyvisible matches mapped windows only, and --sync searches until one is found.
+    return xdotool(*this, {"search", "--sync", "--onlyvisible", "--name", title_pattern}) == 0;
+}
+
+bool XvfbDisplay::pressKeys(const std::vector<std::string>& keys) const {
+    std::vector<std::string> args = {"key"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    return xdotool(*this, args) == 0;
 }
