@@ -9,10 +9,10 @@
 
 #include "bench_frame.h"
 #include "presentation/quad.h"
-#include "world/room.h"
 #include "support/match_runner.h"
 #include "support/temp_dir.h"
 #include "support/xvfb.h"
+#include "world/room.h"
 
 namespace {
 

@@ -145,8 +145,10 @@ TEST(LoadedTextures, UploadsNearestClampedTexturesAndLeavesTheLastSheetBound) {
                 glGetTexParameteriv(GL_TEXTURE_2D, name, &value);
                 return value;
             };
-            report.expect(parameter(GL_TEXTURE_MIN_FILTER) == GL_NEAREST, "min filter " + slotName(slot));
-            report.expect(parameter(GL_TEXTURE_MAG_FILTER) == GL_NEAREST, "mag filter " + slotName(slot));
+            report.expect(parameter(GL_TEXTURE_MIN_FILTER) == GL_NEAREST,
+                          "min filter " + slotName(slot));
+            report.expect(parameter(GL_TEXTURE_MAG_FILTER) == GL_NEAREST,
+                          "mag filter " + slotName(slot));
             report.expect(parameter(GL_TEXTURE_WRAP_S) == GL_CLAMP, "wrap s " + slotName(slot));
             report.expect(parameter(GL_TEXTURE_WRAP_T) == GL_CLAMP, "wrap t " + slotName(slot));
             GLint width = 0, height = 0;

@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     const std::string outdir = argv[1];
     sf::Image sheets[TextureId::count];
     for (uint8_t slot = 0; slot < TextureId::count; ++slot) {
-        sheets[slot].create(sheet_sizes[slot].width, sheet_sizes[slot].height, sf::Color::Transparent);
+        sheets[slot].create(sheet_sizes[slot].width, sheet_sizes[slot].height,
+                            sf::Color::Transparent);
         paintSheet(slot, sheets[slot]);
         const std::string path = outdir + "/" + fileName(sprite_files[slot]);
         if (!sheets[slot].saveToFile(path)) {

@@ -274,7 +274,8 @@ void saturate(Signal& signal, double drive) {
 std::vector<int16_t> toPcm(const Signal& signal) {
     std::vector<int16_t> pcm(signal.size());
     for (size_t i = 0; i < signal.size(); ++i) {
-        const double scaled = std::lround(std::clamp(static_cast<double>(signal[i]), -1.0, 1.0) * 32767.0);
+        const double scaled =
+            std::lround(std::clamp(static_cast<double>(signal[i]), -1.0, 1.0) * 32767.0);
         pcm[i] = static_cast<int16_t>(scaled);
     }
     return pcm;
