@@ -211,6 +211,114 @@ INSTANTIATE_TEST_SUITE_P(
         ReachCase{"ArrowUpFarEdgeShort", object_object, Direction::up, 0.5f, 1.05f, false}),
     CaseName());
 
+// ---- each direction's reach, at both ends ----
+//
+// The actor (or, for an object hitting an object, the mover) stands at the origin facing one
+// way; the target is placed a twentieth of a unit to either side of a boundary of the touch
+// point, 1.1 beyond the facing edge. At the near end the target's near edge is just within or
+// just beyond that reach; at the far end the target reaches just past the touch point or stops
+// just short of it. Targets of up and down stand half a unit aside, so that the two are side by
+// side. Boxes: a link is 58 wide and 58 high against another link (a 58 × 64 quad), 52 high
+// against an object; objects are 59 × 59.
+
+enum class Contact { link_link, link_object, object_object };
+
+struct ReachCase {
+    const char* name;
+    Contact contact;
+    uint8_t dir;
+    float target_x, target_y;
+    bool touches;
+};
+
+// A failed case prints as its name.
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
+
+class Reach : public testing::TestWithParam<ReachCase> {};
+
+TEST_P(Reach, EachDirectionTouchesOnlyWithinItsReach) {
+    const ReachCase& c = GetParam();
+    switch (c.contact) {
+    case Contact::link_link: {
+        const Link actor = actorAt(0, 0, c.dir);
+        const Link other = actorAt(c.target_x, c.target_y, Direction::down);
+        EXPECT_EQ(facesLink(actor, other), c.touches);
+        EXPECT_EQ(checkFacesLink(actor, other), c.touches);
+        break;
+    }
+    case Contact::link_object:
+        EXPECT_EQ(facesObject(actorAt(0, 0, c.dir), objectAt(block, c.target_x, c.target_y)),
+                  c.touches);
+        break;
+    case Contact::object_object: {
+        const RoomObject arrow =
+            objectAt(static_cast<uint8_t>(ObjectCode::arrow + c.dir), 0, 0, c.dir);
+        EXPECT_EQ(objectHitsObject(arrow, objectAt(block, c.target_x, c.target_y)), c.touches);
+        break;
+    }
+    }
+}
+
+constexpr Contact link_link = Contact::link_link;
+constexpr Contact link_object = Contact::link_object;
+constexpr Contact object_object = Contact::object_object;
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, Reach,
+    testing::Values(
+        // A link against a link: touch points at 58 + 1.1 (right, up) and -1.1 (left, down).
+        ReachCase{"LinkDownNearEdgeWithin", link_link, Direction::down, 0.5f, -65.05f, true},
+        ReachCase{"LinkDownNearEdgeBeyond", link_link, Direction::down, 0.5f, -65.15f, false},
+        ReachCase{"LinkDownFarEdgePast", link_link, Direction::down, 0.5f, -1.15f, true},
+        ReachCase{"LinkDownFarEdgeShort", link_link, Direction::down, 0.5f, -1.05f, false},
+        ReachCase{"LinkRightNearEdgeWithin", link_link, Direction::right, 59.05f, 0, true},
+        ReachCase{"LinkRightNearEdgeBeyond", link_link, Direction::right, 59.15f, 0, false},
+        ReachCase{"LinkRightFarEdgePast", link_link, Direction::right, 1.15f, 0, true},
+        ReachCase{"LinkRightFarEdgeShort", link_link, Direction::right, 1.05f, 0, false},
+        ReachCase{"LinkLeftNearEdgeWithin", link_link, Direction::left, -59.05f, 0, true},
+        ReachCase{"LinkLeftNearEdgeBeyond", link_link, Direction::left, -59.15f, 0, false},
+        ReachCase{"LinkLeftFarEdgePast", link_link, Direction::left, -1.15f, 0, true},
+        ReachCase{"LinkLeftFarEdgeShort", link_link, Direction::left, -1.05f, 0, false},
+        ReachCase{"LinkUpNearEdgeWithin", link_link, Direction::up, 0.5f, 59.05f, true},
+        ReachCase{"LinkUpNearEdgeBeyond", link_link, Direction::up, 0.5f, 59.15f, false},
+        ReachCase{"LinkUpFarEdgePast", link_link, Direction::up, 0.5f, -4.85f, true},
+        ReachCase{"LinkUpFarEdgeShort", link_link, Direction::up, 0.5f, -4.95f, false},
+        // A link against an object: touch points at 58 + 1.1 (right), 52 + 1.1 (up), -1.1.
+        ReachCase{"ObjectDownNearEdgeWithin", link_object, Direction::down, 0.5f, -60.05f, true},
+        ReachCase{"ObjectDownNearEdgeBeyond", link_object, Direction::down, 0.5f, -60.15f, false},
+        ReachCase{"ObjectDownFarEdgePast", link_object, Direction::down, 0.5f, -1.15f, true},
+        ReachCase{"ObjectDownFarEdgeShort", link_object, Direction::down, 0.5f, -1.05f, false},
+        ReachCase{"ObjectRightNearEdgeWithin", link_object, Direction::right, 59.05f, 0, true},
+        ReachCase{"ObjectRightNearEdgeBeyond", link_object, Direction::right, 59.15f, 0, false},
+        ReachCase{"ObjectRightFarEdgePast", link_object, Direction::right, 0.15f, 0, true},
+        ReachCase{"ObjectRightFarEdgeShort", link_object, Direction::right, 0.05f, 0, false},
+        ReachCase{"ObjectLeftNearEdgeWithin", link_object, Direction::left, -60.05f, 0, true},
+        ReachCase{"ObjectLeftNearEdgeBeyond", link_object, Direction::left, -60.15f, 0, false},
+        ReachCase{"ObjectLeftFarEdgePast", link_object, Direction::left, -1.15f, 0, true},
+        ReachCase{"ObjectLeftFarEdgeShort", link_object, Direction::left, -1.05f, 0, false},
+        ReachCase{"ObjectUpNearEdgeWithin", link_object, Direction::up, 0.5f, 53.05f, true},
+        ReachCase{"ObjectUpNearEdgeBeyond", link_object, Direction::up, 0.5f, 53.15f, false},
+        ReachCase{"ObjectUpFarEdgePast", link_object, Direction::up, 0.5f, -5.85f, true},
+        ReachCase{"ObjectUpFarEdgeShort", link_object, Direction::up, 0.5f, -5.95f, false},
+        // An arrow against an object: touch points at 59 + 1.1 (right, up) and -1.1.
+        ReachCase{"ArrowDownNearEdgeWithin", object_object, Direction::down, 0.5f, -60.05f, true},
+        ReachCase{"ArrowDownNearEdgeBeyond", object_object, Direction::down, 0.5f, -60.15f, false},
+        ReachCase{"ArrowDownFarEdgePast", object_object, Direction::down, 0.5f, -1.15f, true},
+        ReachCase{"ArrowDownFarEdgeShort", object_object, Direction::down, 0.5f, -1.05f, false},
+        ReachCase{"ArrowRightNearEdgeWithin", object_object, Direction::right, 60.05f, 0, true},
+        ReachCase{"ArrowRightNearEdgeBeyond", object_object, Direction::right, 60.15f, 0, false},
+        ReachCase{"ArrowRightFarEdgePast", object_object, Direction::right, 1.15f, 0, true},
+        ReachCase{"ArrowRightFarEdgeShort", object_object, Direction::right, 1.05f, 0, false},
+        ReachCase{"ArrowLeftNearEdgeWithin", object_object, Direction::left, -60.05f, 0, true},
+        ReachCase{"ArrowLeftNearEdgeBeyond", object_object, Direction::left, -60.15f, 0, false},
+        ReachCase{"ArrowLeftFarEdgePast", object_object, Direction::left, -1.15f, 0, true},
+        ReachCase{"ArrowLeftFarEdgeShort", object_object, Direction::left, -1.05f, 0, false},
+        ReachCase{"ArrowUpNearEdgeWithin", object_object, Direction::up, 0.5f, 60.05f, true},
+        ReachCase{"ArrowUpNearEdgeBeyond", object_object, Direction::up, 0.5f, 60.15f, false},
+        ReachCase{"ArrowUpFarEdgePast", object_object, Direction::up, 0.5f, 1.15f, true},
+        ReachCase{"ArrowUpFarEdgeShort", object_object, Direction::up, 0.5f, 1.05f, false}),
+    [](const testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
+
 TEST(ObjectHitsObject, AnArrowMovingRightHitsABlockWhoseBottomMeetsItsTop) {
     const RoomObject arrow = objectAt(ObjectCode::arrow + Direction::right, 0, 0, Direction::right);
     EXPECT_TRUE(objectHitsObject(arrow, objectAt(block, 60, 59)));
