@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the game twice (plain, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test in both builds.
+# UndefinedBehaviorSanitizer), both with warnings as errors, and runs every test in both builds.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash ./setup.sh
@@ -16,11 +16,11 @@ run_tests() {
   ctest --test-dir "$1" -j"$jobs" --output-on-failure -L display --repeat until-pass:2
 }
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 run_tests build
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQM_SANITIZE=ON -DQM_BENCH=OFF -DQM_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
 
