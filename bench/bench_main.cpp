@@ -15,14 +15,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     __gnu_cxx::stdio_filebuf<char> report(report_fd, std::ios::out);
-    std::cout.rdbuf(&report);
+    std::streambuf* const console = std::cout.rdbuf(&report);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        std::cout.rdbuf(console);
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::cout.flush();
     endFrameScene();  // does not return when a window was opened
+    std::cout.rdbuf(console);  // the report's buffer ends with main; the stream outlives it
     return 0;
 }
