@@ -1,5 +1,6 @@
 // The simulation without a window: one tick of the default match (sampled over the whole
-// match), the tick as the number of links and rooms grows, and Game::init on the default files.
+// match), the tick as the number of links and rooms grows (up to the first ticks of a crowd of
+// 10 000 links a team), and Game::init on the default files.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -68,6 +69,22 @@ void BM_TickWithLinksPerTeam(benchmark::State& state) {
     tickMatch(state, match);
 }
 BENCHMARK(BM_TickWithLinksPerTeam)->Arg(10)->Arg(50)->Arg(100);
+
+// The first 600 ticks of a match of 10 000 links a team, one tick an iteration: every link of
+// a team starts on one spot, so each turn meets thousands of links in its own room.
+constexpr int crowd_links_per_team = 10000;
+constexpr int crowd_ticks = 600;
+
+void BM_FirstTicksWithTenThousandLinksATeam(benchmark::State& state) {
+    TempDir dir;
+    dir.copyGameDir();
+    dir.write("crowd.quf", manyLinksTeam(crowd_links_per_team));
+    MatchRunner match(dir.path(), {"crowd.quf", "crowd.quf", "crowd.quf", "crowd.quf"});
+    tickMatch(state, match);
+}
+BENCHMARK(BM_FirstTicksWithTenThousandLinksATeam)
+    ->Iterations(crowd_ticks)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TickOnTenByTenMap(benchmark::State& state) {
     TempDir dir;

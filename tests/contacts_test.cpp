@@ -361,4 +361,61 @@ TEST(Navi, OthersCanFaceANavi) {
     EXPECT_TRUE(checkFacesLink(actor, navi));
 }
 
+// ---- the tests against the rule as written, without shortcuts ----
+
+// The facing test of an actor's box (left, bottom, its width and height, the top rounded to
+// single precision) against a quad, tried down, right, left, up, strict everywhere.
+bool facingAsWritten(float x, float y, double box_height, uint8_t dir, float tx, float ty,
+                     float tw, float th) {
+    const auto inside = [](double v, double low, double high) { return low < v && v < high; };
+    const double l = x;
+    const double r = double(x) + 58;
+    const double b = y;
+    const double t = static_cast<float>(double(y) + box_height);
+    const double tl = tx;
+    const double tr = double(tx) + tw;
+    const double tb = ty;
+    const double tt = static_cast<float>(double(ty) + th);
+    const bool across = inside(l, tl, tr) || inside(r, tl, tr);
+    const bool along = inside(t, tb, tt) || inside(b, tb, tt);
+    switch (dir) {
+    case Direction::down: return across && inside(b - 1.1, tb, tt);
+    case Direction::right: return inside(r + 1.1, tl, tr) && along;
+    case Direction::left: return inside(l - 1.1, tl, tr) && along;
+    default: return across && inside(t + 1.1, tb, tt);
+    }
+}
+
+// Actors and quads of every size that the game gives them, on a fine lattice around each
+// other, so that edges meet exactly and just miss: the program's tests, with their quick
+// looks first, answer as the rule does.
+TEST(AsWritten, FacesLinkAndFacesObjectAnswerAsTheRuleOnALatticeOfPositions) {
+    const float sizes[][2] = {{58, 64}, {103, 109}, {68, 104}, {98, 84}, {59, 59}, {89, 89}};
+    int held = 0;
+    for (const auto& size : sizes) {
+        for (int across = -1250; across <= 1250; ++across) {
+            const float dx = 0.1f * static_cast<float>(across);
+            for (float dy = -125; dy <= 125; dy += 5.5f) {
+                for (uint8_t dir = 0; dir < Direction::count; ++dir) {
+                    const Link actor = actorAt(-7.25f, 13.5f, dir);
+                    Link other = actorAt(actor.x + dx, actor.y + dy, Direction::up);
+                    other.width = size[0];
+                    other.height = size[1];
+                    RoomObject object = objectAt(block, other.x, other.y);
+                    object.width = size[0];
+                    object.height = size[1];
+                    const bool link_rule = facingAsWritten(actor.x, actor.y, 58, dir, other.x,
+                                                           other.y, size[0], size[1]);
+                    const bool object_rule = facingAsWritten(actor.x, actor.y, 52, dir, object.x,
+                                                             object.y, size[0], size[1]);
+                    ASSERT_EQ(facesLink(actor, other), link_rule) << dx << ", " << dy;
+                    ASSERT_EQ(facesObject(actor, object), object_rule) << dx << ", " << dy;
+                    held += link_rule + object_rule;
+                }
+            }
+        }
+    }
+    EXPECT_GT(held, 1000);
+}
+
 }  // namespace

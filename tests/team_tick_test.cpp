@@ -386,6 +386,65 @@ INSTANTIATE_TEST_SUITE_P(TeamTick, BlockingLink,
                                          BlockingLinkCase{1, 1, 1, 1},  // other room
                                          BlockingLinkCase{0, 2, 1, 1}));
 
+struct MovedLinkCase {
+    const char* name;
+    float x;     // of team 0's link, which walks before team 1's link at the origin takes its turn
+    uint8_t dir;
+    uint8_t can_move;  // of team 1's link, which faces right
+};
+
+class MovedLink : public testing::TestWithParam<MovedLinkCase> {};
+
+// A link is blocked by the other links where they stand at the moment of its turn: team 0's
+// link has taken its step of this tick before team 1's link looks.
+TEST_P(MovedLink, BlocksWhereItStandsWhenTheLaterLinkTakesItsTurn) {
+    TickScene scene;
+    scene.addLink(0, LinkType::regular, 1, GetParam().x, 0, GetParam().dir,
+                  {makeCommand(cmd_move, 1)});
+    scene.addLink(1, LinkType::regular, 1, 0, 0, Direction::right, {makeCommand(cmd_wait)});
+    scene.tick();
+    EXPECT_EQ(scene.link(1).can_move, GetParam().can_move);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TeamTick, MovedLink,
+    testing::Values(MovedLinkCase{"walked_out_of_reach", 58.5f, Direction::right, 1},
+                    MovedLinkCase{"walked_into_reach", 60.0f, Direction::left, 0}),
+    [](const testing::TestParamInfo<MovedLinkCase>& info) { return info.param.name; });
+
+TEST(TeamTick, ACrowdOnOneSpotDoesNotBlockItselfButBlocksALinkThatFacesIt) {
+    TickScene scene;
+    constexpr int crowd = 2000;
+    for (int id = 1; id <= crowd; ++id) {
+        scene.addLink(0, LinkType::regular, static_cast<uint16_t>(id), ahead_x, 0,
+                      Direction::right, {makeCommand(cmd_wait)});
+    }
+    scene.addLink(1, LinkType::regular, 1, 0, 0, Direction::right, {makeCommand(cmd_wait)});
+    scene.tick();
+    for (int i = 0; i < crowd; ++i) ASSERT_EQ(scene.link(0, i).can_move, 1) << "link " << i;
+    EXPECT_EQ(scene.link(1).can_move, 0);
+}
+
+// Swinging a sword facing right, a link's quad reaches past the point its box touches; two
+// swinging on one spot face each other, and one alone does not face itself.
+TEST(TeamTick, TwoSwordsSwungOnOneSpotFaceEachOtherAndOneAloneDoesNot) {
+    for (const int swinging : {1, 2}) {
+        TickScene scene;
+        for (int id = 1; id <= swinging; ++id) {
+            scene.addLink(0, LinkType::regular, static_cast<uint16_t>(id), 0, 0,
+                          Direction::right, {makeCommand(cmd_attack)});
+        }
+        scene.tick();
+        // The second link's turn sees the first one already swinging.
+        EXPECT_EQ(scene.link(0, swinging - 1).can_move, swinging == 2 ? 0 : 1);
+        scene.tick();
+        for (int i = 0; i < swinging; ++i) {
+            EXPECT_EQ(scene.link(0, i).can_move, swinging == 2 ? 0 : 1)
+                << swinging << " swinging, link " << i;
+        }
+    }
+}
+
 TEST(TeamTick, ADeadLinkNeitherBlocksNorTakesATurn) {
     TickScene scene;
     scene.addLink(0, LinkType::regular, 1, 0, 0, Direction::right);

@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr double reach = 1.1;  // how far beyond the facing edge the touch point lies
-constexpr double actor_box_width = 58;
 constexpr double box_trim = 6;  // taken off the top of the actor's box
 constexpr double actor_box_base_vs_link = 64;    // 64 − 6: 58 high against an actor
 constexpr double actor_box_base_vs_object = 58;  // 58 − 6: 52 high against an object
+static_assert(actor_box_base_vs_link - box_trim == actor_box_height_vs_link,
+              "the actor's box against another actor is formed as 64 - 6");
 
 struct Box {
     double left;
@@ -55,19 +55,19 @@ bool facingTest(const Box& actor, const Box& target, bool inclusive, const Facin
     const bool beside_vertically = lyingInside(actor.top, target.bottom, target.top, inclusive) ||
                                    lyingInside(actor.bottom, target.bottom, target.top, inclusive);
     if (facings.admits(Direction::down) && beside_horizontally &&
-        strictlyInside(actor.bottom - reach, target.bottom, target.top)) {
+        strictlyInside(actor.bottom - facing_reach, target.bottom, target.top)) {
         return true;
     }
     if (facings.admits(Direction::right) && beside_vertically &&
-        strictlyInside(actor.right + reach, target.left, target.right)) {
+        strictlyInside(actor.right + facing_reach, target.left, target.right)) {
         return true;
     }
     if (facings.admits(Direction::left) && beside_vertically &&
-        strictlyInside(actor.left - reach, target.left, target.right)) {
+        strictlyInside(actor.left - facing_reach, target.left, target.right)) {
         return true;
     }
     return facings.admits(Direction::up) && beside_horizontally &&
-           strictlyInside(actor.top + reach, target.bottom, target.top);
+           strictlyInside(actor.top + facing_reach, target.bottom, target.top);
 }
 
 bool canFace(const Link& actor) { return actor.alive && actor.type != LinkType::navi; }
@@ -75,9 +75,12 @@ bool canFace(const Link& actor) { return actor.alive && actor.type != LinkType::
 }  // namespace
 
 bool facesLink(const Link& actor, const Link& other) {
-    return facingTest(actorBox(actor, actor_box_base_vs_link),
-                      quadBox(other.x, other.y, other.width, other.height), false,
-                      Facings{actor.dir, false});
+    return facesQuad(actor, other.x, other.y, other.width, other.height);
+}
+
+bool facesQuad(const Link& actor, float x, float y, float width, float height) {
+    return facingTest(actorBox(actor, actor_box_base_vs_link), quadBox(x, y, width, height),
+                      false, Facings{actor.dir, false});
 }
 
 bool checkFacesLink(const Link& actor, const Link& other) {
@@ -86,6 +89,7 @@ bool checkFacesLink(const Link& actor, const Link& other) {
 
 bool facesObject(const Link& actor, const RoomObject& object) {
     if (!object.alive || !canFace(actor)) return false;
+    if (!mayFaceObject(actor, object)) return false;
     return facingTest(actorBox(actor, actor_box_base_vs_object),
                       quadBox(object.x, object.y, object.width, object.height), false,
                       Facings{actor.dir, false});

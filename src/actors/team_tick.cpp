@@ -10,6 +10,7 @@
 
 #include "actors/contacts.h"
 #include "actors/direction.h"
+#include "actors/link_grid.h"
 #include "actors/turn_contacts.h"
 #include "core/game.h"
 #include "scripts/vocabulary.h"
@@ -133,7 +134,7 @@ void meetObjects(Game& g, Link& link, Room& room, TurnContacts& contacts) {
     std::size_t j = 0;
     while (j < objects.size()) {
         RoomObject& object = objects[j];
-        if (facesObject(link, object)) {
+        if (mayFaceObject(link, object) && facesObject(link, object)) {
             if (object.solid != 0) {
                 meetSolid(g, link, object, contacts);
             } else {
@@ -153,16 +154,10 @@ void meetObjects(Game& g, Link& link, Room& room, TurnContacts& contacts) {
 }
 
 // Live links of every team, the link's own included, block it when it faces them in its own
-// room. A navi is blocked by nobody.
-void meetLinks(Game& g, Link& link) {
+// room; the first one faced settles it. A navi is blocked by nobody.
+void meetLinks(const LinkGrid& grid, int t, std::size_t i, Link& link) {
     if (link.type == LinkType::navi) return;
-    for (const Team& team : g.teams) {
-        for (const Link& other : team.links) {
-            if (&other == &link || other.alive == 0) continue;
-            if (other.room_col != link.room_col || other.room_row != link.room_row) continue;
-            if (facesLink(link, other)) link.can_move = 0;
-        }
-    }
+    if (grid.facesOtherLink(t, i, link)) link.can_move = 0;
 }
 
 // Live enemies of the room that the link faces block it; the last of them is its foe.
@@ -263,35 +258,50 @@ void passEdgesAndDoors(Game& g, Link& link) {
     }
 }
 
-// One link's turn; true when the link died in it and so leaves its team. A dead link, and a
-// link whose room lies outside the map, take no turn.
-bool takeTurn(Game& g, int t, Link& link) {
+// The turn of the link at index i of team t; true when the link died in it and so leaves its
+// team. A dead link, and a link whose room lies outside the map, take no turn.
+bool takeTurn(Game& g, const LinkGrid& grid, int t, std::size_t i) {
+    Link& link = g.teams[t].links[i];
     if (link.alive == 0) return false;
     Room* const room = linkRoom(g.map, link);
     if (room == nullptr) return false;
     link.can_move = 1;
     TurnContacts contacts;
     meetObjects(g, link, *room, contacts);
-    meetLinks(g, link);
+    meetLinks(grid, t, i, link);
     meetEnemies(link, *room, contacts);
     passEdgesAndDoors(g, link);
     g.runLinkStep(t, link, contacts);
     return link.alive == 0;
 }
 
+// The command that the link at index i of the team runs at its next step; null when there is
+// no such link or command.
+const Command* nextCommandOf(const Team& team, std::size_t i) {
+    if (i >= team.links.size()) return nullptr;
+    const Link& link = team.links[i];
+    return link.pc < link.commands.size() ? &link.commands[link.pc] : nullptr;
+}
+
 // Every live link of the team in list order. The size is read anew before every turn, and a
 // link that died in its turn is erased at once, so the one behind it, now at the same index,
-// still takes its turn in this tick.
-void runTeam(Game& g, int t) {
+// still takes its turn in this tick. The grid follows every link after its turn.
+void runTeam(Game& g, LinkGrid& grid, int t) {
     Team& team = g.teams[t];
     if (team.inactive != 0 || team.links.empty()) return;
     std::size_t i = 0;
     while (i < team.links.size()) {
-        if (takeTurn(g, t, team.links[i])) {
+        // Every link's list lies in a block of its own, and with thousands of links the next
+        // link's block is seldom in the cache when its script step reads it: ask for it now,
+        // while this turn is taken. (A prefetch of null does nothing.)
+        __builtin_prefetch(nextCommandOf(team, i + 1));
+        if (takeTurn(g, grid, t, i)) {
             team.links.erase(team.links.begin() + static_cast<std::ptrdiff_t>(i));
+            grid.erase(t, i);
             --team.link_count;
             continue;
         }
+        grid.follow(t, i, team.links[i]);
         ++i;
     }
 }
@@ -334,6 +344,7 @@ void toggleTriggerGroup(Room& room, RoomObject& source) {
 }
 
 void Game::updateTeams() {
-    for (int t = 0; t < team_count; ++t) runTeam(*this, t);
+    link_grid.rebuild(map, teams);
+    for (int t = 0; t < team_count; ++t) runTeam(*this, link_grid, t);
     runClock(status);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actors/link.h"
+#include "actors/link_grid.h"
 #include "core/config.h"
 #include "presentation/textures.h"
 #include "presentation/view.h"
@@ -82,6 +83,7 @@ public:
     std::optional<sf::RenderWindow> window;
     sf::SoundBuffer sound_buffers[SoundId::count];
     sf::Sound voices[voice_count];                 // after the buffers: destroyed first
+    LinkGrid link_grid;  // where the links stand, for the team tick; made anew every tick
 
     // Parses the command line into config; ends the process on a usage error or after help.
     Game(int argc, char** argv);
