@@ -107,8 +107,8 @@ void expectTheGridAgrees(const LinkGrid& grid, const Map& map, const Team* teams
             const bool expected = facesAnyOtherLink(teams, link);
             faced += expected ? 1 : 0;
             ASSERT_EQ(grid.facesOtherLink(t, i, link), expected)
-                << "round " << round << ", team " << t << ", link " << i << " at " << link.x
-                << ", " << link.y << " facing " << int(link.dir);
+                << "round " << round << ", team " << t << ", link " << i << " at " << link.x << ", "
+                << link.y << " facing " << int(link.dir);
         }
     }
     EXPECT_GT(faced, 0) << "the scene should have links that face others";

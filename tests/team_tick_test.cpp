@@ -410,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
     TeamTick, MovedLink,
     testing::Values(MovedLinkCase{"walked_out_of_reach", 58.5f, Direction::right, 1},
                     MovedLinkCase{"walked_into_reach", 60.0f, Direction::left, 0}),
-    [](const testing::TestParamInfo<MovedLinkCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(TeamTick, ACrowdOnOneSpotDoesNotBlockItselfButBlocksALinkThatFacesIt) {
     TickScene scene;

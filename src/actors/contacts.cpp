@@ -79,8 +79,8 @@ bool facesLink(const Link& actor, const Link& other) {
 }
 
 bool facesQuad(const Link& actor, float x, float y, float width, float height) {
-    return facingTest(actorBox(actor, actor_box_base_vs_link), quadBox(x, y, width, height),
-                      false, Facings{actor.dir, false});
+    return facingTest(actorBox(actor, actor_box_base_vs_link), quadBox(x, y, width, height), false,
+                      Facings{actor.dir, false});
 }
 
 bool checkFacesLink(const Link& actor, const Link& other) {

@@ -91,8 +91,7 @@ void LinkGrid::place(Place& spot, const Link& link) {
     const int col = cellAlong(link.x);
     const int row = cellAlong(link.y);
     spot.room = room;
-    spot.cell = col < 0 || row < 0 ? outside_cell
-                                    : static_cast<uint32_t>(row * cells_across + col);
+    spot.cell = col < 0 || row < 0 ? outside_cell : static_cast<uint32_t>(row * cells_across + col);
     spot.quad = Quad{link.x, link.y, link.width, link.height};
     widest_ = std::max(widest_, link.width);
     tallest_ = std::max(tallest_, link.height);

@@ -61,10 +61,10 @@ private:
     void remove(const Place& spot);
     bool facesCrowdIn(const std::vector<Crowd>& cell, const Link& link, const Place& own) const;
 
-    std::vector<std::size_t> row_start_;  // index in rooms_ of each map row's first room
-    std::vector<std::size_t> row_size_;   // rooms in each map row
-    std::vector<RoomCells> rooms_;        // by map row, then column; empty until first used
-    std::vector<uint8_t> occupied_;       // by room: a link was counted there since the rebuild
+    std::vector<std::size_t> row_start_;      // index in rooms_ of each map row's first room
+    std::vector<std::size_t> row_size_;       // rooms in each map row
+    std::vector<RoomCells> rooms_;            // by map row, then column; empty until first used
+    std::vector<uint8_t> occupied_;           // by room: a link was counted there since the rebuild
     std::vector<std::vector<Place>> places_;  // [team][index in Team::links]
     float widest_ = 0;   // the largest width and height any counted quad has had; a query
     float tallest_ = 0;  // reaches this far below and left of the link
