@@ -387,8 +387,8 @@ bool facingAsWritten(float x, float y, double box_height, uint8_t dir, float tx,
 }
 
 // Actors and quads of every size that the game gives them, on a fine lattice around each
-// other, so that edges meet exactly and just miss: the program's tests, with their quick
-// looks first, answer as the rule does.
+// other, so that edges meet exactly and just miss: the program's tests answer as the rule
+// does, and the object pass's quick look never turns away an object that the rule admits.
 TEST(AsWritten, FacesLinkAndFacesObjectAnswerAsTheRuleOnALatticeOfPositions) {
     const float sizes[][2] = {{58, 64}, {103, 109}, {68, 104}, {98, 84}, {59, 59}, {89, 89}};
     int held = 0;
@@ -410,6 +410,8 @@ TEST(AsWritten, FacesLinkAndFacesObjectAnswerAsTheRuleOnALatticeOfPositions) {
                                                              object.y, size[0], size[1]);
                     ASSERT_EQ(facesLink(actor, other), link_rule) << dx << ", " << dy;
                     ASSERT_EQ(facesObject(actor, object), object_rule) << dx << ", " << dy;
+                    // The object pass's quick look may only pass over what the rule rejects.
+                    ASSERT_TRUE(mayFaceObject(actor, object) || !object_rule) << dx << ", " << dy;
                     held += link_rule + object_rule;
                 }
             }

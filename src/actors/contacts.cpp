@@ -89,7 +89,6 @@ bool checkFacesLink(const Link& actor, const Link& other) {
 
 bool facesObject(const Link& actor, const RoomObject& object) {
     if (!object.alive || !canFace(actor)) return false;
-    if (!mayFaceObject(actor, object)) return false;
     return facingTest(actorBox(actor, actor_box_base_vs_object),
                       quadBox(object.x, object.y, object.width, object.height), false,
                       Facings{actor.dir, false});
