@@ -15,6 +15,7 @@
 #include "core/error_exit.h"
 #include "support/case_name.h"
 #include "support/run_program.h"
+#include "support/start_up_output.h"
 #include "support/temp_dir.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -40,10 +41,6 @@ constexpr bool sanitized = false;
 std::string memoryError(const std::string& name) {
     return "\nError: memory allocation problem in " + name +
            "\nquillmarsh exited with error code 60\n";
-}
-
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // 200 links and 100000 labelled waits of link 1: every link gets a copy or a placeholder of

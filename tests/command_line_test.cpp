@@ -9,6 +9,7 @@
 #include "core/config.h"
 #include "support/case_name.h"
 #include "support/run_program.h"
+#include "support/start_up_output.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -91,27 +92,6 @@ TEST(CommandLine, MoreThan126OptionArgumentsAreAUsageError) {
     const RunResult run = runGame(args, dir.path());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, usage_text);
-}
-
-// The configuration print as start-up shows it: after every script file has compiled and before
-// the sounds load, with the size asked for on the command line. A missing first sound ends the
-// run there, so no display is needed.
-const char* const config_print_then_sound_loading =
-    "\n\nCompiling enemy file scripts/enemies/green_eyegore_commands.qef\n"
-    "\nCurrent configuration information:\n"
-    "\tDebug level:           6\n"
-    "\tScreen pixel width:  800\n"
-    "\tScreen pixel height: 600\n"
-    "\tTeam 0 file name:      default.quf\n"
-    "\tTeam 1 file name:      default.quf\n"
-    "\tTeam 2 file name:      default.quf\n"
-    "\tTeam 3 file name:      default.quf\n"
-    "\tMap file name:      default.qmf\n"
-    "\n"
-    "Loading Sound buffers...\n";
-
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 TEST(StartUp, PrintsTheConfigurationAfterTheCompilersAndBeforeTheSoundsFromLevelSix) {

@@ -8,16 +8,13 @@
 
 #include "support/case_name.h"
 #include "support/run_program.h"
+#include "support/start_up_output.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 std::string audioError(const std::string& path) {
     return "\nError: audio problem in " + path + "\nquillmarsh exited with error code 10\n";
-}
-
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 struct BadSound {

@@ -9,12 +9,7 @@
 // without running the exit handlers, which would talk to the display that has gone.
 #include <GL/gl.h>
 #include <SFML/Graphics/Image.hpp>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -26,12 +21,11 @@
 
 #include "core/game.h"
 #include "presentation/window.h"
+#include "support/background_game.h"
 #include "support/in_process_game.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 #include "support/xvfb.h"
-
-extern char** environ;
 
 namespace {
 
@@ -230,84 +224,6 @@ INSTANTIATE_TEST_SUITE_P(Window, PanelMetricsOnDisplay,
                              return std::to_string(row.param.width) + "_rooms_wide";
                          });
 
-
-// Whether the environment entry names a variable that entries already sets.
-bool setHere(const std::vector<std::string>& entries, const std::string& entry) {
-    const std::string name = entry.substr(0, entry.find('=') + 1);
-    for (const std::string& own : entries) {
-        if (own.compare(0, name.size(), name) == 0) return true;
-    }
-    return false;
-}
-
-// The built program started in the background in dir, with its output streams in files of dir.
-class BackgroundGame {
-public:
-    BackgroundGame(const std::vector<std::string>& args, const TempDir& dir,
-                   const std::string& display_entry)
-        : dir_(dir) {
-        std::vector<std::string> env = gameEnvironment({display_entry, "ALSOFT_DRIVERS=null"});
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string text = *entry;
-            if (!setHere(env, text)) env.push_back(text);
-        }
-        std::vector<std::string> argv_text = {gameBinary()};
-        argv_text.insert(argv_text.end(), args.begin(), args.end());
-        std::vector<char*> argv_list;
-        for (std::string& arg : argv_text) argv_list.push_back(arg.data());
-        argv_list.push_back(nullptr);
-        std::vector<char*> env_list;
-        for (std::string& entry : env) env_list.push_back(entry.data());
-        env_list.push_back(nullptr);
-        const std::string out = dir.path() + "/stdout.txt";
-        const std::string err = dir.path() + "/stderr.txt";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
-        if (posix_spawn(&pid_, argv_text[0].c_str(), &actions, nullptr, argv_list.data(),
-                        env_list.data()) != 0) {
-            pid_ = -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-    }
-
-    ~BackgroundGame() {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    bool started() const { return pid_ > 0; }
-
-    // Waits for the program to end; the exit status, or -1 when it is still running at the
-    // deadline (it is then killed).
-    int wait(std::chrono::seconds longest) {
-        const auto deadline = std::chrono::steady_clock::now() + longest;
-        while (pid_ > 0) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            if (std::chrono::steady_clock::now() > deadline) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return -1;
-    }
-
-    std::string out() const { return dir_.read("stdout.txt"); }
-    std::string err() const { return dir_.read("stderr.txt"); }
-
-private:
-    const TempDir& dir_;
-    pid_t pid_ = -1;
-};
 
 int onDisplay(const XvfbDisplay& display, const std::string& program,
               const std::vector<std::string>& args) {

@@ -1,19 +1,45 @@
-// The display check before the first call into the windowing library. Kept apart from the
-// game's headers: Xlib defines macros (Status, None, Bool) that clash with the game's names.
+// The display checks before the first call into the windowing library, and the handlers that end
+// the program on a display error later. Kept apart from the game's headers: Xlib defines macros
+// (Status, None, Bool) that clash with the game's names.
 #include "presentation/display.h"
 
 #include <X11/Xlib.h>
 
 #include <cstdlib>
 
+#include "core/error_exit.h"
+
+namespace {
+
+// The extension through which OpenGL contexts are made on an X display.
+const char* const opengl_extension = "GLX";
+
+[[noreturn]] void exitForDisplay() { errorExit(ErrorCode::display_problem, displayName()); }
+
+int onProtocolError(Display*, XErrorEvent*) { exitForDisplay(); }
+
+int onLostConnection(Display*) { exitForDisplay(); }
+
+}  // namespace
+
 const char* displayName() {
     const char* name = std::getenv("DISPLAY");
     return name != nullptr && name[0] != '\0' ? name : "DISPLAY";
 }
 
-bool displayAvailable() {
+bool displayOffersOpenGl() {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return false;
+    int opcode = 0;
+    int first_event = 0;
+    int first_error = 0;
+    const bool offered =
+        XQueryExtension(display, opengl_extension, &opcode, &first_event, &first_error) != 0;
     XCloseDisplay(display);
-    return true;
+    return offered;
+}
+
+void exitOnDisplayErrors() {
+    XSetErrorHandler(onProtocolError);
+    XSetIOErrorHandler(onLostConnection);
 }

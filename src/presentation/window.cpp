@@ -59,7 +59,14 @@ void loadSoundBuffers(Game& g) {
 }
 
 void requireDisplay() {
-    if (!displayAvailable()) {
+    if (!displayOffersOpenGl()) {
+        errorExit(ErrorCode::display_problem, displayName());
+    }
+    exitOnDisplayErrors();
+}
+
+void requireFullscreenModes(const std::vector<sf::VideoMode>& modes) {
+    if (modes.empty()) {
         errorExit(ErrorCode::display_problem, displayName());
     }
 }
@@ -126,6 +133,7 @@ void Game::initWindowAndAudio() {
     loadSoundBuffers(*this);
     requireDisplay();
     const std::vector<sf::VideoMode> modes = sf::VideoMode::getFullscreenModes();
+    requireFullscreenModes(modes);
     chooseVideoMode(config, modes);
     std::fflush(stdout);
     const sf::VideoMode mode(config.screen_width, config.screen_height, config.bits_per_pixel);

@@ -12,7 +12,8 @@
 
 #include "support/run_program.h"
 
-XvfbDisplay::XvfbDisplay(int width, int height) {
+XvfbDisplay::XvfbDisplay(int width, int height,
+                         const std::vector<std::string>& left_out_extensions) {
     int fds[2];
     // Close-on-exec, so that no other program the tests start keeps the pipe open; Xvfb itself
     // gets the write end without the flag.
@@ -20,6 +21,20 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
         return;
     }
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    const std::string fd_text = std::to_string(fds[1]);
+    // -noreset: by default the server resets when its last client leaves and refuses
+    // connections meanwhile, so a program that closes its first connection and opens the
+    // next (the window library does, listing the video modes before opening the window)
+    // could be refused.
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fd_text, "-screen", "0",
+                                     screen, "-nolisten",  "tcp",   "-noreset"};
+    for (const std::string& extension : left_out_extensions) {
+        args.push_back("-extension");
+        args.push_back(extension);
+    }
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid < 0) {
         return;
@@ -31,13 +46,7 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
         dup2(null_fd, STDIN_FILENO);
         dup2(null_fd, STDOUT_FILENO);
         dup2(null_fd, STDERR_FILENO);
-        const std::string fd_text = std::to_string(fds[1]);
-        // -noreset: by default the server resets when its last client leaves and refuses
-        // connections meanwhile, so a program that closes its first connection and opens the
-        // next (the window library does, listing the video modes before opening the window)
-        // could be refused.
-        execlp("Xvfb", "Xvfb", "-displayfd", fd_text.c_str(), "-screen", "0", screen.c_str(),
-               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        execvp("Xvfb", argv.data());
         _exit(127);
     }
     close(fds[1]);
@@ -59,12 +68,14 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
     }
 }
 
-XvfbDisplay::~XvfbDisplay() {
-    if (pid_ > 0) {
-        kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-    }
+XvfbDisplay::~XvfbDisplay() { stop(); }
+
+void XvfbDisplay::stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
 }
 
 namespace {
@@ -81,6 +92,12 @@ int xdotool(const XvfbDisplay& display, const std::vector<std::string>& args) {
 bool XvfbDisplay::waitForMappedWindow(const std::string& title_pattern) const {
     // --onlyvisible matches mapped windows only, and --sync searches until one is found.
     return xdotool(*this, {"search", "--sync", "--onlyvisible", "--name", title_pattern}) == 0;
+}
+
+bool XvfbDisplay::destroyWindow(const std::string& title_pattern) const {
+    // windowclose destroys the window (XDestroyWindow); windowkill would cut its program's
+    // connection instead.
+    return xdotool(*this, {"search", "--onlyvisible", "--name", title_pattern, "windowclose"}) == 0;
 }
 
 bool XvfbDisplay::pressKeys(const std::vector<std::string>& keys) const {

@@ -7,9 +7,12 @@
 
 class XvfbDisplay {
 public:
-    // Starts Xvfb with a 24-bit screen of the given size and waits until it is ready.
-    explicit XvfbDisplay(int width = 1920, int height = 1080);
-    ~XvfbDisplay();
+    // Starts Xvfb with a 24-bit screen of the given size and waits until it is ready. The
+    // server leaves out the extensions named (such as "GLX" or "RANDR"), for tests of displays
+    // that lack them.
+    explicit XvfbDisplay(int width = 1920, int height = 1080,
+                         const std::vector<std::string>& left_out_extensions = {});
+    ~XvfbDisplay();  // ends the server, unless stop() already has
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
@@ -24,6 +27,12 @@ public:
     // Presses keys on this display with xdotool ("Return", "q"; xdotool's options such as
     // "--delay", "300" may come first); false when xdotool failed.
     bool pressKeys(const std::vector<std::string>& keys) const;
+    // Destroys every mapped window whose title matches the pattern, from a client of its own,
+    // as a program that breaks another's window would; false when xdotool failed.
+    bool destroyWindow(const std::string& title_pattern) const;
+    // Ends the server now, as a display that goes away under its programs; they lose their
+    // connection to it.
+    void stop();
 
 private:
     int pid_ = -1;
