@@ -167,6 +167,9 @@ void finishTeamFile(Team& team, const char* path, int32_t debug_level) {
     }
     checkDuplicateLabels(team.commands, path);
     checkListLengths(team, path);
+    for (Link& link : team.links) {
+        storeGotoPlaces(link.commands);
+    }
     team.link_count = static_cast<uint16_t>(team.links.size());
     if (debug_level > table_debug_level) {
         printCommandTable(team.commands);

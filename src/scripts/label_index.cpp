@@ -1,9 +1,11 @@
-// The label index of a command list and the duplicate-label search, each in one pass over the
-// list.
+// The label index of a command list, the duplicate-label search and the goto places, each in
+// one pass over the list.
 #include "scripts/label_index.h"
 
 #include <cstdint>
 #include <cstring>
+
+#include "scripts/vocabulary.h"
 
 std::string_view labelKey(const char* label) {
     const void* end = std::memchr(label, '\0', label_length);
@@ -41,4 +43,13 @@ int findDuplicateLabel(const std::vector<Command>& commands) {
         }
     }
     return second;
+}
+
+void storeGotoPlaces(std::vector<Command>& commands) {
+    const LabelIndex labels = indexFirstLabels(commands);
+    for (Command& command : commands) {
+        if (command.cmd != cmd_goto) continue;
+        const int place = findIndexedLabel(labels, command.target);
+        if (place >= 0) command.opts[0] = static_cast<uint16_t>(place);
+    }
 }

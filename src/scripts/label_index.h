@@ -1,6 +1,6 @@
-// The labels of a command list found without a scan: the first labelled command of each label
-// and the first label that a later command repeats. The compilers' goto and duplicate checks
-// rest on them.
+// The labels of a command list found without a scan: the first labelled command of each label,
+// the first label that a later command repeats, and the place that each goto of a list jumps
+// to. The compilers' goto and duplicate checks and the links' goto places rest on them.
 #pragma once
 
 #include <cstddef>
@@ -29,3 +29,9 @@ int findIndexedLabel(const LabelIndex& labels, const char* label);
 // commands in list order, the first one that has a twin is the earliest occurrence of its
 // label; the answer is that label's second occurrence (with labels a, b, b, a: the second a).
 int findDuplicateLabel(const std::vector<Command>& commands);
+
+// Stores in the opts[0] of every goto of the list the index of the first labelled command of
+// that same list that carries its target, cut to 16 bits as a pc is; a goto whose target the
+// list lacks keeps its opts[0]. Every list that the interpreters run is made through this, so
+// that gotoPlace finds a goto's command without a search.
+void storeGotoPlaces(std::vector<Command>& commands);
