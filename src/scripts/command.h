@@ -40,5 +40,6 @@ int findLabel(const Command* commands, std::size_t count, const char* label);
 
 // Where a goto of the list jumps: its stored place when that command carries its target, which
 // is then its first such command; -1 when the list has none, since no place carries it then.
-// Exact for every list made through storeGotoPlaces, as the compilers' lists are.
+// Exact for every list whose gotos hold their places: a link's list made through
+// storeGotoPlaces, an enemy script through resolveGoto.
 int gotoPlace(const Command* commands, std::size_t count, const Command& jump);

@@ -32,6 +32,7 @@ int findDuplicateLabel(const std::vector<Command>& commands);
 
 // Stores in the opts[0] of every goto of the list the index of the first labelled command of
 // that same list that carries its target, cut to 16 bits as a pc is; a goto whose target the
-// list lacks keeps its opts[0]. Every list that the interpreters run is made through this, so
-// that gotoPlace finds a goto's command without a search.
+// list lacks keeps its opts[0]. Every link's list is made through this once it is complete (an
+// enemy script, its own compiled list, gets the same places from resolveGoto), so that
+// gotoPlace finds a goto's command without a search.
 void storeGotoPlaces(std::vector<Command>& commands);
