@@ -1,6 +1,7 @@
 // The simulation without a window: one tick of the default match (sampled over the whole
 // match), the tick as the number of links and rooms grows (up to the first ticks of a crowd of
-// 10 000 links a team), and Game::init on the default files.
+// 10 000 links a team), a tick of gotos among thousands of labels, Game::init on the default
+// files, and the compile of a team file of 65536 commands with and without labels.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -95,6 +96,37 @@ void BM_TickOnTenByTenMap(benchmark::State& state) {
 }
 BENCHMARK(BM_TickOnTenByTenMap);
 
+// A team of links_per_team regulars whose every link runs one goto a tick among label_count
+// labels: the goto's label stands first of them, or last.
+std::string gotoAmongLabelsTeam(int links_per_team, int label_count, bool label_last) {
+    std::string text;
+    for (int id = 1; id <= links_per_team; ++id) {
+        text += "select l" + std::to_string(id) + " regular\n";
+    }
+    const std::string target = "x" + std::to_string(label_last ? label_count - 1 : 0);
+    text += label_last ? "goto " + target + "\n" : target + ": goto " + target + "\n";
+    for (int k = label_last ? 0 : 1; k < label_count - (label_last ? 1 : 0); ++k) {
+        text += "x" + std::to_string(k) + ": wait l1\n";
+    }
+    return label_last ? text + target + ": goto " + target + "\n" : text;
+}
+
+constexpr int goto_links_per_team = 100;
+constexpr int goto_label_count = 20001;
+
+// One tick of four teams of 100 links that each run a goto every tick, to the first (0) or the
+// last (1) of 20 001 labels.
+void BM_TickGotoAmong20001Labels(benchmark::State& state) {
+    TempDir dir;
+    dir.copyGameDir();
+    dir.write("labels.quf",
+              gotoAmongLabelsTeam(goto_links_per_team, goto_label_count, state.range(0) == 1));
+    MatchRunner match(dir.path(), {"labels.quf", "labels.quf", "labels.quf", "labels.quf"});
+    match.tick();  // every link reaches the goto it then runs at every tick
+    tickMatch(state, match);
+}
+BENCHMARK(BM_TickGotoAmong20001Labels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // Every compiler on the default files: map, rooms, four team files, three enemy files.
 void BM_InitDefaultFiles(benchmark::State& state) {
     TempDir dir;
@@ -105,5 +137,29 @@ void BM_InitDefaultFiles(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InitDefaultFiles);
+
+// A team file of one link and command_count waits, each with its own label when labelled.
+std::string longTeamFile(int command_count, bool labelled) {
+    std::string text = "select l1 regular\n";
+    for (int k = 0; k < command_count; ++k) {
+        text += (labelled ? "c" + std::to_string(k) + ": " : std::string()) + "wait l1\n";
+    }
+    return text;
+}
+
+constexpr int long_file_commands = 65536;
+
+// Game::init with the first team file one of 65536 commands, without labels (0) or each with
+// its own label (1); the other files are the default ones, as in BM_InitDefaultFiles.
+void BM_InitWithTeamFileOf65536Commands(benchmark::State& state) {
+    TempDir dir;
+    dir.copyGameDir();
+    dir.write("long.quf", longTeamFile(long_file_commands, state.range(0) == 1));
+    MatchRunner match(dir.path(), {"long.quf"});
+    for (auto _ : state) {
+        match.game().reset();
+    }
+}
+BENCHMARK(BM_InitWithTeamFileOf65536Commands)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

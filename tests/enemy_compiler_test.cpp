@@ -159,10 +159,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "  goto target of nowhere not found\n"},
         Rejection{"DuplicateLabel", "a: wait\nb: left\na: right\ngoto a\n", 3,
                   "  duplicate command label of a\n"},
+        // The label whose first occurrence is earliest, at its second occurrence.
+        Rejection{"EarliestLabelAtItsSecondOccurrence", "a: wait\nb: left\nb: right\na: wait\n", 4,
+                  "  duplicate command label of a\n"},
+        Rejection{"LabelsEqualInSixteenCharactersAreOne",
+                  "abcdefghijklmnop1: wait\nabcdefghijklmnop2: left\n", 2,
+                  "  duplicate command label of abcdefghijklmnop\n"},
+        Rejection{"LabelsPartingAtTheSixteenthCharacterAreTwo",
+                  "abcdefghijklmnop: wait\nabcdefghijklmnoq: left\nz: wait\nz: left\n", 4,
+                  "  duplicate command label of z\n"},
+        Rejection{"LabelsBeforeScriptLength", ownLabels("wait\n", 65537) + "c5: left\n", 65538,
+                  "  duplicate command label of c5\n"},
         // The interpreter indexes a script with 16 bits; the line is that of the first command
         // beyond the limit, and the goto and label checks come first.
         Rejection{"ScriptOneCommandTooLong", "# the patrol\n" + repeatedLine("wait\n", 65537),
                   65538, "  command list is too long - an enemy runs at most 65536 commands\n"},
+        Rejection{"ScriptOfOwnLabelsOneCommandTooLong", ownLabels("wait\n", 65537), 65537,
+                  "  command list is too long - an enemy runs at most 65536 commands\n"},
         Rejection{"GotoBeforeScriptLength", repeatedLine("wait\n", 65537) + "goto nowhere\n",
                   65538, "  goto target of nowhere not found\n"}),
     CaseName());

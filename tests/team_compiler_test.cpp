@@ -106,9 +106,35 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{"LabelsEqualInSixteenCharactersAreOne",
                   "select l1 regular\nabcdefghijklmnop1: wait l1\nabcdefghijklmnop2: left l1\n", 3,
                   "  duplicate command label of abcdefghijklmnop\n"},
+        // The label whose first occurrence is earliest, at its second occurrence, even when
+        // another label repeats in between.
+        Rejection{"EarliestLabelAtItsSecondOccurrence",
+                  "select l1 regular\na: wait l1\nb: wait l1\nb: left l1\nb: right l1\n"
+                  "a: left l1\na: right l1\n",
+                  6, "  duplicate command label of a\n"},
+        Rejection{"SecondOccurrenceBeforeTheThird",
+                  "select l1 regular\na: wait l1\nb: wait l1\na: left l1\na: right l1\n", 4,
+                  "  duplicate command label of a\n"},
+        Rejection{"LabelsPartingAtTheSixteenthCharacterAreTwo",
+                  "select l1 regular\nabcdefghijklmnop: wait l1\nabcdefghijklmnoq: left l1\n"
+                  "z: wait l1\nz: left l1\n",
+                  5, "  duplicate command label of z\n"},
+        // Each of the two lines leaves a placeholder in the other link's list.
+        Rejection{"DuplicateOnLinesOfTwoLinks",
+                  "select l1 regular\nselect l2 archer\na: wait l1\nwait l2\na: left l2\n", 5,
+                  "  duplicate command label of a\n"},
+        Rejection{"ManyLabelsTheLastRepeatsTheFirst",
+                  "select l1 regular\n" + ownLabels("wait l1\n", 65536) + "c0: left l1\n", 65538,
+                  "  duplicate command label of c0\n"},
         // Every target check of the file comes before any label check.
         Rejection{"TargetsBeforeLabels", "select l1 regular\na: wait l1\na: left l1\nright l2\n", 4,
                   "  link target of L2 not found\n"},
+        Rejection{"GotoTargetBeforeLabels",
+                  "select l1 regular\na: wait l1\na: left l1\ngoto nowhere\n", 4,
+                  "  goto target of nowhere not found\n"},
+        Rejection{"ConditionLinkBeforeLabels",
+                  "select l1 regular\na: wait l1\na: left l1\nif l5.hit, wait l1\n", 4,
+                  "  command predicate link target of link5 not found\n"},
         Rejection{"LaterGotoBeforeEarlierCommandLink",
                   "select l1 regular\nwait l1\nright l2\ngoto nowhere\n", 3,
                   "  link target of L2 not found\n"},
@@ -121,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "select l1 regular\nselect l2 regular\n" + repeatedLine("wait l1\n", 65536) +
                       "top: wait l2\nwait l2\n",
                   65539, list_too_long},
+        Rejection{"ListOfOwnLabelsOneCommandTooLong",
+                  "select l1 regular\n" + ownLabels("wait l1\n", 65537), 65538, list_too_long},
         Rejection{"LabelsBeforeListLength",
                   "select l1 regular\na: wait l1\n" + repeatedLine("wait l1\n", 65536) +
                       "a: left l1\n",

@@ -186,10 +186,12 @@ void throwBomb(Game& g, const Link& link) {
     room->objects.push_back(bomb);
 }
 
-// Jumps to the first command of the link's own list that carries the goto's label; without
-// one the goto waits, and runs again at the next step.
+// Jumps to the first command of the link's own list that carries the goto's label, the place
+// the team compiler stored in the goto; without one the goto waits, and runs again at the
+// next step. Every label of a team file reaches every link's list, so only a list made by
+// hand can lack the label.
 void jumpToLabel(Link& link, const Command& jump) {
-    const int index = findLabel(link.commands.data(), link.commands.size(), jump.target);
+    const int index = gotoPlace(link.commands.data(), link.commands.size(), jump);
     if (index >= 0) link.pc = static_cast<uint16_t>(index);
 }
 

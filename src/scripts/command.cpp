@@ -1,5 +1,7 @@
-// The label search that the goto checks of the compilers and both interpreters share.
+// The plain label search, and the goto place that both interpreters jump to.
 #include "scripts/command.h"
+
+#include <cassert>
 
 int findLabel(const Command* commands, std::size_t count, const char* label) {
     for (std::size_t i = 0; i < count; ++i) {
@@ -8,4 +10,14 @@ int findLabel(const Command* commands, std::size_t count, const char* label) {
         }
     }
     return -1;
+}
+
+int gotoPlace(const Command* commands, std::size_t count, const Command& jump) {
+    const std::size_t place = jump.opts[0];
+    const bool holds =
+        place < count && commands[place].has_label && sameLabel(commands[place].label, jump.target);
+    const int found = holds ? static_cast<int>(place) : -1;
+    assert(found == findLabel(commands, count, jump.target) &&
+           "a goto's opts[0] must hold its place: make the list through storeGotoPlaces");
+    return found;
 }

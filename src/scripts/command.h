@@ -21,7 +21,12 @@ struct Command {
     uint16_t link = 0;          // N of the command's 'lN'; in a placeholder, the holder's number
     uint8_t cmd = 0;            // the CommandCode
     uint32_t line = 0;          // 1-based source line
-    uint16_t opts[2] = {};      // [0]: rounds of a move, or a goto's target index; [1]: always 0
+    // [0]: the rounds of a move, or a goto's place: the index, cut to 16 bits, of the first
+    // labelled command of the goto's own list that carries its target (resolveGoto,
+    // storeGotoPlaces). The command table shows it for the team's list; in a link's own list
+    // and in an enemy script it is where the goto jumps, and nothing else reads it there.
+    // [1]: always 0.
+    uint16_t opts[2] = {};
 };
 
 // Labels and targets compare over their stored characters only.
@@ -30,5 +35,11 @@ inline bool sameLabel(const char* a, const char* b) {
 }
 
 // Index of the first labelled command of the list whose label is label, or -1 when none is:
-// where a goto of that target jumps to.
+// where a goto of that target jumps to. The plain search that gotoPlace answers in one look.
 int findLabel(const Command* commands, std::size_t count, const char* label);
+
+// Where a goto of the list jumps: its stored place when that command carries its target, which
+// is then its first such command; -1 when the list has none, since no place carries it then.
+// Exact for every list whose gotos hold their places: a link's list made through
+// storeGotoPlaces, an enemy script through resolveGoto.
+int gotoPlace(const Command* commands, std::size_t count, const Command& jump);

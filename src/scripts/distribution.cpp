@@ -8,6 +8,7 @@
 
 #include "actors/enemy.h"
 #include "core/game.h"
+#include "scripts/label_index.h"
 #include "scripts/script_line.h"
 #include "scripts/vocabulary.h"
 
@@ -61,29 +62,17 @@ bool hasLink(const Team& team, uint16_t id) {
     return false;
 }
 
-// Index of the later command of the first pair that shares a label, or -1. The first
-// labelled command that has a twin is the earliest occurrence of its label, so the first twin
-// found from the start of the list is that label's second occurrence.
-int findDuplicateLabel(const std::vector<Command>& commands) {
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (!commands[i].has_label) continue;
-        for (std::size_t j = 0; j < commands.size(); ++j) {
-            if (j == i || !commands[j].has_label) continue;
-            if (sameLabel(commands[i].label, commands[j].label)) return static_cast<int>(j);
-        }
-    }
-    return -1;
-}
-
-// Checks one command of the team's list against the team's links and resolves a goto.
-void checkCommandTargets(Team& team, Command& command, const char* path) {
+// Checks one command of the team's list against the team's links and resolves a goto through
+// the index of the team's labels.
+void checkCommandTargets(Team& team, const LabelIndex& labels, Command& command,
+                         const char* path) {
     if (command.pred_has_link && !hasLink(team, command.pred_link)) {
         commandFileError(path, command.line,
                          "  command predicate link target of link%hu not found\n",
                          command.pred_link);
     }
     if (command.cmd == cmd_goto) {
-        resolveGoto(team.commands, command, path);
+        resolveGoto(labels, command, path);
     } else if (!hasLink(team, command.link)) {
         commandFileError(path, command.line, "  link target of L%hu not found\n", command.link);
     }
@@ -147,8 +136,8 @@ void distributeCommand(Team& team, const Command& command) {
     team.commands.push_back(command);
 }
 
-void resolveGoto(const std::vector<Command>& commands, Command& goto_command, const char* path) {
-    const int index = findLabel(commands.data(), commands.size(), goto_command.target);
+void resolveGoto(const LabelIndex& labels, Command& goto_command, const char* path) {
+    const int index = findIndexedLabel(labels, goto_command.target);
     if (index < 0) {
         commandFileError(path, goto_command.line, "  goto target of %s not found\n",
                          goto_command.target);
@@ -172,11 +161,15 @@ void checkEnemyScriptLength(const std::vector<Command>& script, const char* path
 }
 
 void finishTeamFile(Team& team, const char* path, int32_t debug_level) {
+    const LabelIndex labels = indexFirstLabels(team.commands);
     for (Command& command : team.commands) {
-        checkCommandTargets(team, command, path);
+        checkCommandTargets(team, labels, command, path);
     }
     checkDuplicateLabels(team.commands, path);
     checkListLengths(team, path);
+    for (Link& link : team.links) {
+        storeGotoPlaces(link.commands);
+    }
     team.link_count = static_cast<uint16_t>(team.links.size());
     if (debug_level > table_debug_level) {
         printCommandTable(team.commands);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "scripts/command.h"
+#include "scripts/label_index.h"
 
 class Link;
 struct Team;
@@ -30,13 +31,15 @@ void distributeCommand(Team& team, const Command& command);
 
 // The checks after the last line of a team file, in order: condition links, goto targets
 // (storing each target's index), link targets, duplicate labels, then the length of every
-// link's list. Sets link_count and, above debug level 50, prints the command table. Ends the
-// process on the first failure.
+// link's list. Then stores in each goto of every link's list its place in that list, sets
+// link_count and, above debug level 50, prints the command table. Ends the process on the
+// first failure.
 void finishTeamFile(Team& team, const char* path, int32_t debug_level);
 
-// Stores in the goto's opts[0] the index of the first labelled command of the list whose label
-// is its target. Ends the process with the goto-target error at the goto's line when none is.
-void resolveGoto(const std::vector<Command>& commands, Command& goto_command, const char* path);
+// Stores in the goto's opts[0] the index of the first labelled command of the indexed list
+// whose label is its target, cut to 16 bits. Ends the process with the goto-target error at
+// the goto's line when none is.
+void resolveGoto(const LabelIndex& labels, Command& goto_command, const char* path);
 
 // Ends the process when two commands share a label, reporting the later occurrence of the
 // earliest label that occurs twice.

@@ -47,11 +47,13 @@ void compileEnemyLine(const char* path, uint32_t line_number, const char* line,
 }
 
 // Every goto of the file is resolved before any label is compared; the script's length is
-// checked last.
+// checked last. The script is the list that its enemies run, so each goto's opts[0] is its
+// place in that list.
 void finishEnemyFile(std::vector<Command>& script, const char* path) {
+    const LabelIndex labels = indexFirstLabels(script);
     for (Command& command : script) {
         if (command.cmd == cmd_goto) {
-            resolveGoto(script, command, path);
+            resolveGoto(labels, command, path);
         }
     }
     checkDuplicateLabels(script, path);

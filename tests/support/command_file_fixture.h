@@ -34,6 +34,13 @@ inline std::string repeatedLine(const std::string& line, std::size_t count) {
     return text;
 }
 
+// count lines "cK: " + line, K from 0: as many commands, each with its own label.
+inline std::string ownLabels(const std::string& line, std::size_t count) {
+    std::string text;
+    for (std::size_t k = 0; k < count; ++k) text += "c" + std::to_string(k) + ": " + line;
+    return text;
+}
+
 // The last lines of a run that ended on a command file: what errorExit writes.
 inline std::string exitMessage(const std::string& path, int code) {
     const char* message = code == 21 ? " player file not found\n" : " player file is invalid\n";
