@@ -2,8 +2,9 @@
 // stopped in the tick, against the plain search from the top of the list on every pass: rooms
 // crowded with archers, bombers, blocks, chests, floor switches, levers, trigger groups and
 // enemies are played tick by tick both ways and must come to the same state and sounds at
-// every tick; and the changes that a search must see though it has passed the place where
-// they happen: an arrow shot behind it, and objects switched on in front of it.
+// every tick; a search passes over objects of the mover's own quad, which it never hits; and
+// it sees the changes that happen where it has already passed: an arrow shot behind it,
+// objects switched on in front of it, and a list that moves up as objects are erased.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,10 +12,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "actors/contacts.h"
 #include "support/case_name.h"
 #include "support/tick_scene.h"
 
@@ -441,6 +444,42 @@ TEST(StrikeScans, CrowdedRoomsPlayAsWithEverySearchFromTheTopOfTheList) {
     EXPECT_GT(fireball_hits, 10);
     EXPECT_GT(switches, 10);
     EXPECT_GT(throws, 100);
+}
+
+// ---- What a search may pass over ----
+
+// The searches pass over a target of the mover's own quad untested: every arrow, fireball and
+// bomb, facing every way, misses an equal quad, wherever it lies and however large it is.
+TEST(StrikeScans, NoArrowFireballOrBombHitsAnObjectOfItsOwnQuad) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float places[] = {0,     -0.0f,    0.5f,    -321,      270,     1e-40f,
+                            1e30f, -3.4e38f, 3.4e38f, -infinity, infinity};
+    const float sizes[] = {59, 164, 0, 1e30f, infinity};
+    const uint8_t codes[] = {ObjectCode::arrow, ObjectCode::fireball, ObjectCode::bomb,
+                             ObjectCode::blast_first};
+    for (const uint8_t code : codes) {
+        for (uint8_t dir = 0; dir < Direction::count; ++dir) {
+            for (const float x : places) {
+                for (const float y : places) {
+                    for (const float size : sizes) {
+                        const uint8_t mover_code =
+                            code < ObjectCode::bomb ? static_cast<uint8_t>(code + dir) : code;
+                        RoomObject mover(mover_code, x, y);
+                        mover.alive = 1;
+                        mover.setDirection(dir);
+                        mover.width = size;
+                        mover.height = size;
+                        RoomObject target(15, x, y);
+                        target.width = size;
+                        target.height = size;
+                        ASSERT_FALSE(objectHitsObject(mover, target))
+                            << "code " << int(mover_code) << " dir " << int(dir) << " at " << x
+                            << ", " << y << " size " << size;
+                    }
+                }
+            }
+        }
+    }
 }
 
 // ---- What a search sees though it has passed the place ----

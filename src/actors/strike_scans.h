@@ -20,7 +20,9 @@
 //   start behind it one place up, as the objects move.
 // A search that finds k starts at k the next time, since k may have died meanwhile; one that
 // finds nothing starts at the end of the list as it then was. Between ticks the map update moves
-// and burns everything, so begin forgets every search.
+// and burns everything, so begin forgets every search. A search also passes over the objects
+// of the mover's own quad without testing them (a crowd's arrows fly as one), since a quad
+// never hits an equal one.
 #pragma once
 
 #include <cstddef>
@@ -44,8 +46,8 @@ public:
     // Objects may have come alive: every search starts at the top of its list again.
     void forget();
 
-    // Every search from the top of the list, keeping nothing: the reference that the tests
-    // compare the searches with.
+    // Every search from the top of the list, testing every object and keeping nothing: the
+    // reference that the tests compare the searches with.
     bool plain = false;
 
 private:
