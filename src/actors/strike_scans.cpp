@@ -77,12 +77,13 @@ std::size_t StrikeScans::firstHit(int col, int row, const std::vector<RoomObject
     if (plain) return plainFirstSolidHit(objects, index);
     RoomScans& room = roomAt(col, row);
     if (!room.fresh) {
-        room.starts.assign(objects.size(), 0);
+        room.starts.clear();
         room.fresh = true;
     }
     assert(room.starts.size() <= objects.size() &&
            "a room's list only grows at its end between the erasures that erase reports");
-    room.starts.resize(objects.size(), 0);  // the objects appended since the last search
+    // Every object of a fresh room, and every one appended since the last search, from the top.
+    if (room.starts.size() < objects.size()) room.starts.resize(objects.size(), 0);
     std::size_t& start = room.starts[index];
     start = firstSolidHitFrom(objects, index, start);
     return start;
