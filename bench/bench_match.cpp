@@ -1,6 +1,7 @@
 // The simulation without a window: one tick of the default match (sampled over the whole
 // match), the tick as the number of links and rooms grows (up to the first ticks of a crowd of
-// 10 000 links a team), a tick of gotos among thousands of labels, Game::init on the default
+// 10 000 links a team), the tick of 100 archers a team shooting beside that of 100 regular
+// links a team attacking, a tick of gotos among thousands of labels, Game::init on the default
 // files, and the compile of a team file of 65536 commands with and without labels.
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,22 @@ std::string manyLinksTeam(int links_per_team) {
         text += (id == 1 ? "top: " : "") + std::string("if hit, attack") + l + "\n";
         text += "if blocked, left" + l + "\n";
         text += "walk" + l + " 2\n";
+    }
+    return text + "goto top\n";
+}
+
+// A team file with links_per_team links of one kind that attack without end: an archer's
+// attack is a shot, so archers fill their room with arrows. Every link's list starts with one
+// step (the first link's false condition, the placeholder of its label for the others), so
+// all the links of a team attack in the same ticks and a team's arrows fly as one volley.
+std::string oneKindTeam(const char* kind, int links_per_team) {
+    std::string text;
+    for (int id = 1; id <= links_per_team; ++id) {
+        text += "select l" + std::to_string(id) + " " + kind + "\n";
+    }
+    text += "top: if never, wait l1\n";
+    for (int id = 1; id <= links_per_team; ++id) {
+        text += "attack l" + std::to_string(id) + "\n";
     }
     return text + "goto top\n";
 }
@@ -86,6 +103,27 @@ void BM_FirstTicksWithTenThousandLinksATeam(benchmark::State& state) {
 BENCHMARK(BM_FirstTicksWithTenThousandLinksATeam)
     ->Iterations(crowd_ticks)
     ->Unit(benchmark::kMillisecond);
+
+// Four teams of 100 links of one kind on the default map, every link attacking every turn: the
+// first 600 ticks, one tick an iteration, so that both kinds are timed over the same ticks of
+// their matches (nearly ten volleys of arrows).
+constexpr int attackers_per_team = 100;
+constexpr int attacker_ticks = 600;
+
+void BM_TickWithAttackersPerTeam(benchmark::State& state, const char* kind) {
+    TempDir dir;
+    dir.copyGameDir();
+    dir.write("attackers.quf", oneKindTeam(kind, attackers_per_team));
+    MatchRunner match(dir.path(),
+                      {"attackers.quf", "attackers.quf", "attackers.quf", "attackers.quf"});
+    tickMatch(state, match);
+}
+BENCHMARK_CAPTURE(BM_TickWithAttackersPerTeam, archers_shooting, "archer")
+    ->Iterations(attacker_ticks)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TickWithAttackersPerTeam, regulars_attacking, "regular")
+    ->Iterations(attacker_ticks)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_TickOnTenByTenMap(benchmark::State& state) {
     TempDir dir;

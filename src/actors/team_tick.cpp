@@ -113,22 +113,19 @@ void strike(Game& g, const Link& link, RoomObject& mover, RoomObject& target) {
 }
 
 // An arrow, fireball or bomb against the room's other live solid objects, in list order: the
-// first one it hits is struck, and the testing stops.
+// first one it hits is struck. The search takes up where this object's last search in the
+// tick stopped (StrikeScans tells why that finds the same object).
 void strikeFirstSolid(Game& g, const Link& link, std::vector<RoomObject>& objects,
                       std::size_t index) {
-    RoomObject& mover = objects[index];
-    for (std::size_t k = 0; k < objects.size(); ++k) {
-        RoomObject& target = objects[k];
-        if (k == index || target.solid != 1 || target.alive != 1) continue;
-        if (!objectHitsObject(mover, target)) continue;
-        strike(g, link, mover, target);
-        return;
-    }
+    const std::size_t hit = g.strike_scans.firstHit(link.room_col, link.room_row, objects, index);
+    if (hit < objects.size()) strike(g, link, objects[index], objects[hit]);
 }
 
 // The room's objects against the link, in list order. A dead object without a trigger group
-// is erased when the pass reaches it, and the turn's contact forgets it; one with a group
-// stays, switched off, for the group to switch on again.
+// is erased when the pass reaches it, and the turn's contact and the strike searches forget
+// it; one with a group stays, switched off, for the group to switch on again. Within the pass
+// nothing moves and nothing is appended: objects only die or come alive, and the one at the
+// cursor may be erased.
 void meetObjects(Game& g, Link& link, Room& room, TurnContacts& contacts) {
     std::vector<RoomObject>& objects = room.objects;
     std::size_t j = 0;
@@ -146,6 +143,7 @@ void meetObjects(Game& g, Link& link, Room& room, TurnContacts& contacts) {
         }
         if (object.alive == 0 && object.trigger == 0) {
             if (contacts.contact == &object) contacts.contact = nullptr;
+            g.strike_scans.erase(link.room_col, link.room_row, j);
             objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(j));
             continue;
         }
@@ -329,6 +327,8 @@ Room* linkRoom(Map& map, const Link& link) {
 void toggleTriggerGroup(Room& room, RoomObject& source) {
     const uint16_t group = source.trigger;
     if (group != 0) {
+        // Objects that come alive may be hit by searches that have already passed them.
+        if (game != nullptr) game->strike_scans.forget();
         for (RoomObject& object : room.objects) {
             if (&object == &source || object.trigger != group) continue;
             object.alive = object.alive == 0 ? 1 : 0;
@@ -345,6 +345,7 @@ void toggleTriggerGroup(Room& room, RoomObject& source) {
 
 void Game::updateTeams() {
     link_grid.rebuild(map, teams);
+    strike_scans.begin(map);
     for (int t = 0; t < team_count; ++t) runTeam(*this, link_grid, t);
     runClock(status);
 }

@@ -12,5 +12,6 @@ Room* linkRoom(Map& map, const Link& link);
 
 // Toggles the source's trigger group in the room: every other object and every enemy of the
 // group is switched on when inactive and off when live, and leaves the group; the source
-// leaves its group too, so it cannot fire again. A source without a group toggles nothing.
+// leaves its group too, so it cannot fire again. A source without a group toggles nothing. A
+// toggle makes the team tick's strike searches start at the top again (StrikeScans::forget).
 void toggleTriggerGroup(Room& room, RoomObject& source);

@@ -11,6 +11,7 @@
 
 #include "actors/link.h"
 #include "actors/link_grid.h"
+#include "actors/strike_scans.h"
 #include "core/config.h"
 #include "presentation/textures.h"
 #include "presentation/view.h"
@@ -83,7 +84,8 @@ public:
     std::optional<sf::RenderWindow> window;
     sf::SoundBuffer sound_buffers[SoundId::count];
     sf::Sound voices[voice_count];                 // after the buffers: destroyed first
-    LinkGrid link_grid;  // where the links stand, for the team tick; made anew every tick
+    LinkGrid link_grid;        // where the links stand, for the team tick; made anew every tick
+    StrikeScans strike_scans;  // where the team tick's strike searches take up; every tick anew
 
     // Parses the command line into config; ends the process on a usage error or after help.
     Game(int argc, char** argv);
