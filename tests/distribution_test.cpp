@@ -81,18 +81,21 @@ TEST_F(Distribution, OtherCommandsReachANaviUnchanged) {
               (std::vector<int>{cmd_move, cmd_left, cmd_wait, cmd_activate}));
 }
 
-TEST_F(Distribution, AGotoGoesToEveryLinkWithItsPlaceInEachList) {
+TEST_F(Distribution, AGotoGoesToEveryLinkHolding0WithItsPlaceKeptBesideEachList) {
     const Team& team = compile("select l1 regular\nselect l2 archer\nselect l3 heavy\n"
                                "wait l1\ntop: wait l3\ngoto top\n");
     EXPECT_EQ(codes(team.links[0].commands), (std::vector<int>{cmd_wait, cmd_skip, cmd_goto}));
     EXPECT_EQ(codes(team.links[1].commands), (std::vector<int>{cmd_skip, cmd_goto}));
     EXPECT_EQ(codes(team.links[2].commands), (std::vector<int>{cmd_wait, cmd_goto}));
-    EXPECT_EQ(team.commands[2].opts[0], 1);
+    EXPECT_EQ(team.commands[2].opts[0], 1) << "the index of top in the team's list";
     const uint16_t places[] = {1, 0, 0};  // of "top" in each link's own list
     for (std::size_t l = 0; l < team.links.size(); ++l) {
-        const Command& jump = team.links[l].commands.back();
-        EXPECT_EQ(jump.opts[0], places[l]) << team.links[l].id;
-        EXPECT_EQ(std::string(jump.target), "top") << team.links[l].id;
+        const Link& link = team.links[l];
+        const Command& jump = link.commands.back();
+        EXPECT_EQ(jump.opts[0], 0) << link.id;
+        EXPECT_EQ(std::string(jump.target), "top") << link.id;
+        ASSERT_EQ(link.goto_places.size(), link.commands.size()) << link.id;
+        EXPECT_EQ(link.goto_places.back(), places[l]) << link.id;
     }
 }
 

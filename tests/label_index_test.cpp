@@ -117,17 +117,17 @@ void expectSameAsThePlainScans(std::vector<Command> commands, const RandomLists&
         std::strncpy(name, lists.name(n).c_str(), label_length);
         EXPECT_EQ(findIndexedLabel(labels, name), plainFind(commands, name)) << name;
     }
-    const std::vector<Command> before = commands;
-    storeGotoPlaces(commands);
+    const std::vector<uint16_t> places = gotoPlaces(commands);
+    ASSERT_EQ(places.size(), commands.size()) << "one place per command";
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const Command& jump = commands[i];
         if (jump.cmd != cmd_goto) {
-            EXPECT_EQ(jump.opts[0], before[i].opts[0]) << "only gotos get a place";
+            EXPECT_EQ(places[i], 0) << "only gotos get a place";
             continue;
         }
         const int first = plainFind(commands, jump.target);
-        EXPECT_EQ(gotoPlace(commands.data(), commands.size(), jump), first) << i;
-        EXPECT_EQ(jump.opts[0], first >= 0 ? first : before[i].opts[0]) << i;
+        EXPECT_EQ(gotoPlace(commands.data(), commands.size(), jump, places[i]), first) << i;
+        EXPECT_EQ(places[i], first >= 0 ? first : 0) << i;
     }
 }
 
@@ -145,18 +145,40 @@ TEST(LabelIndex, AnswersAsThePlainScansOnRandomLists) {
 // Every goto of every list the links and enemies run holds the place of the first command of
 // its label, as compiled and after a reset.
 
-// Whether every goto of the list jumps where the plain scan goes, and to a command there.
+// Whether every goto of the list jumps, from the places kept for the list, where the plain scan
+// goes, and to a command there.
 void expectEveryGotoFindsItsFirstLabel(const std::vector<Command>& commands,
+                                       const std::vector<uint16_t>& places,
                                        const std::string& where, int& gotos) {
+    ASSERT_EQ(places.size(), commands.size()) << where << ": one place per command";
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const Command& jump = commands[i];
         if (jump.cmd != cmd_goto) continue;
         const int first = plainFind(commands, jump.target);
         EXPECT_GE(first, 0) << where << " command " << i << ": every label reaches every list";
-        EXPECT_EQ(gotoPlace(commands.data(), commands.size(), jump), first)
+        EXPECT_EQ(gotoPlace(commands.data(), commands.size(), jump, places[i]), first)
             << where << " command " << i;
         ++gotos;
     }
+}
+
+// A link's list as the interpreter jumps in it: by the places kept beside it, while the gotos
+// themselves hold 0.
+void expectEveryGotoOfTheLinkFindsItsFirstLabel(const Link& link, const std::string& where,
+                                                int& gotos) {
+    expectEveryGotoFindsItsFirstLabel(link.commands, link.goto_places, where, gotos);
+    for (std::size_t i = 0; i < link.commands.size(); ++i) {
+        if (link.commands[i].cmd != cmd_goto) continue;
+        EXPECT_EQ(link.commands[i].opts[0], 0) << where << " command " << i;
+    }
+}
+
+// An enemy script as the interpreter jumps in it: by the target index in each goto.
+void expectEveryGotoOfTheScriptFindsItsFirstLabel(const std::vector<Command>& script,
+                                                  const std::string& where, int& gotos) {
+    std::vector<uint16_t> places;
+    for (const Command& command : script) places.push_back(command.opts[0]);
+    expectEveryGotoFindsItsFirstLabel(script, places, where, gotos);
 }
 
 // Checks the lists of every link and enemy kind of the game; returns the gotos checked.
@@ -164,14 +186,13 @@ int expectEveryListFindsItsLabels(const Game& g) {
     int gotos = 0;
     for (int t = 0; t < team_count; ++t) {
         for (const Link& link : g.teams[t].links) {
-            expectEveryGotoFindsItsFirstLabel(
-                link.commands, "team " + std::to_string(t) + " link " + std::to_string(link.id),
-                gotos);
+            expectEveryGotoOfTheLinkFindsItsFirstLabel(
+                link, "team " + std::to_string(t) + " link " + std::to_string(link.id), gotos);
         }
     }
     for (std::size_t e = 0; e < g.enemy_scripts.size(); ++e) {
-        expectEveryGotoFindsItsFirstLabel(g.enemy_scripts[e], "enemy kind " + std::to_string(e),
-                                          gotos);
+        expectEveryGotoOfTheScriptFindsItsFirstLabel(g.enemy_scripts[e],
+                                                     "enemy kind " + std::to_string(e), gotos);
     }
     return gotos;
 }
@@ -246,8 +267,8 @@ TEST_F(CompiledRandomTeam, EachLinksGotosAndTheTeamsFindTheFirstCommandOfTheirLa
         SCOPED_TRACE(file);
         const Team& team = compile(file);
         for (const Link& link : team.links) {
-            expectEveryGotoFindsItsFirstLabel(link.commands, "link " + std::to_string(link.id),
-                                              gotos);
+            expectEveryGotoOfTheLinkFindsItsFirstLabel(link, "link " + std::to_string(link.id),
+                                                       gotos);
         }
         for (const Command& jump : team.commands) {
             if (jump.cmd == cmd_goto) {
@@ -287,8 +308,10 @@ TEST(GotoPlaces, ALinkJumpsToThePlaceholderOfALabelOnAnotherLinksLineAlsoAfterAR
     const Team& team = match.game().teams[0];
     ASSERT_EQ(team.links.size(), 2u);
     EXPECT_EQ(team.commands[4].opts[0], 3);
-    EXPECT_EQ(team.links[0].commands.back().opts[0], 1);
-    EXPECT_EQ(team.links[1].commands.back().opts[0], 2);
+    EXPECT_EQ(team.links[0].goto_places.back(), 1);
+    EXPECT_EQ(team.links[1].goto_places.back(), 2);
+    EXPECT_EQ(team.links[0].commands.back().opts[0], 0);
+    EXPECT_EQ(team.links[1].commands.back().opts[0], 0);
     const std::vector<std::vector<int>> pcs = pcsOverTicks(match, 200);
     // Link 1: its wait ends after 61 ticks, the placeholder passes in one, the goto jumps back
     // to the placeholder, and so on. Link 2: two waits, the left, the goto back to its left.

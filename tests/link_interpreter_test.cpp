@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "scripts/label_index.h"
 #include "support/case_name.h"
 #include "support/tick_scene.h"
 
@@ -624,6 +625,22 @@ TEST(LinkInterpreter, AGotoWhoseLabelIsMissingWaitsAtTheGoto) {
                   {makeCommand(cmd_skip), jumpTo("nowhere")});
     scene.tick(5);
     EXPECT_EQ(scene.link(0).pc, 1);
+}
+
+// The places kept beside a list follow the list: a command put in front of the label moves it,
+// and the goto finds it where it now stands, not where it stood when the places were made.
+TEST(LinkInterpreter, AGotoOfAListThatGrewSinceItsPlacesWereMadeJumpsToTheLabelWhereItNowIs) {
+    TickScene scene;
+    scene.addLink(0, LinkType::regular, 1, 0, 0, Direction::up,
+                  {labelled(makeCommand(cmd_wait), "top"), jumpTo("top")});
+    Link& link = scene.link(0);
+    link.goto_places = gotoPlaces(link.commands);
+    ASSERT_EQ(link.goto_places[1], 0);
+    link.commands.insert(link.commands.begin(), makeCommand(cmd_skip));
+    link.pc = 2;
+    scene.tick();
+    EXPECT_EQ(link.pc, 1);
+    EXPECT_EQ(link.goto_places, (std::vector<uint16_t>{0, 0, 1}));
 }
 
 TEST(LinkInterpreter, AGotoToALabelHeldByAPlaceholderPassesOnAStepLater) {

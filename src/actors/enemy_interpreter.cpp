@@ -203,7 +203,7 @@ void runAttack(Enemy& enemy, Link* contact, const Script& script) {
 // Jumps to the first labelled command of that label, the place the enemy compiler stored in
 // the goto; the compiler makes sure there is one.
 void runGoto(Enemy& enemy, const Command& command, const Script& script) {
-    const int index = gotoPlace(script.commands, script.size, command);
+    const int index = gotoPlace(script.commands, script.size, command, command.opts[0]);
     if (index >= 0) enemy.script_pc = static_cast<uint16_t>(index);
     enemy.script_tick = 0;
 }

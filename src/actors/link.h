@@ -30,6 +30,13 @@ public:
     uint16_t keys = 0;     // keys carried
     uint8_t was_hit = 0;   // struck since the interpreter last cleared it
     std::vector<Command> commands;  // this link's own program
+    // Where each goto of commands jumps, so that a jump needs no search: one place per command
+    // of the list, the index of the first labelled command of the list that carries the
+    // goto's target (0 for other commands; see gotoPlaces). Made from the list when its team
+    // file is finished, so also anew by a reset, which compiles the file again. A list that
+    // was never given its places, or whose length has changed since (one made by hand), gets
+    // them made from it at its next goto.
+    std::vector<uint16_t> goto_places;
     uint16_t pc = 0;       // index in commands of the current command
     uint8_t tick = 0;      // ticks already spent on the current command
 

@@ -7,6 +7,7 @@
 #include "actors/team_tick.h"
 #include "actors/turn_contacts.h"
 #include "core/game.h"
+#include "scripts/label_index.h"
 #include "scripts/vocabulary.h"
 #include "world/map.h"
 #include "world/room.h"
@@ -187,11 +188,15 @@ void throwBomb(Game& g, const Link& link) {
 }
 
 // Jumps to the first command of the link's own list that carries the goto's label, the place
-// the team compiler stored in the goto; without one the goto waits, and runs again at the
+// kept beside the list for the goto at pc; without one the goto waits, and runs again at the
 // next step. Every label of a team file reaches every link's list, so only a list made by
-// hand can lack the label.
+// hand can lack the label; such a list gets its places here when it has none in step.
 void jumpToLabel(Link& link, const Command& jump) {
-    const int index = gotoPlace(link.commands.data(), link.commands.size(), jump);
+    if (link.goto_places.size() != link.commands.size()) {
+        link.goto_places = gotoPlaces(link.commands);
+    }
+    const int index = gotoPlace(link.commands.data(), link.commands.size(), jump,
+                                link.goto_places[link.pc]);
     if (index >= 0) link.pc = static_cast<uint16_t>(index);
 }
 

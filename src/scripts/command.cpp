@@ -12,12 +12,12 @@ int findLabel(const Command* commands, std::size_t count, const char* label) {
     return -1;
 }
 
-int gotoPlace(const Command* commands, std::size_t count, const Command& jump) {
-    const std::size_t place = jump.opts[0];
+int gotoPlace(const Command* commands, std::size_t count, const Command& jump, std::size_t place) {
     const bool holds =
         place < count && commands[place].has_label && sameLabel(commands[place].label, jump.target);
     const int found = holds ? static_cast<int>(place) : -1;
     assert(found == findLabel(commands, count, jump.target) &&
-           "a goto's opts[0] must hold its place: make the list through storeGotoPlaces");
+           "a goto's kept place must be the first command of its label: keep the places in step "
+           "with the list");
     return found;
 }

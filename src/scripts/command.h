@@ -21,10 +21,10 @@ struct Command {
     uint16_t link = 0;          // N of the command's 'lN'; in a placeholder, the holder's number
     uint8_t cmd = 0;            // the CommandCode
     uint32_t line = 0;          // 1-based source line
-    // [0]: the rounds of a move, or a goto's place: the index, cut to 16 bits, of the first
-    // labelled command of the goto's own list that carries its target (resolveGoto,
-    // storeGotoPlaces). The command table shows it for the team's list; in a link's own list
-    // and in an enemy script it is where the goto jumps, and nothing else reads it there.
+    // [0]: the rounds of a move; in the team's list and in an enemy script, a goto's target: the
+    // index, cut to 16 bits, of the first labelled command of that list that carries it
+    // (resolveGoto), which the command table shows and an enemy's goto jumps to; 0 otherwise,
+    // and in a link's own list, whose jumps keep their places beside it (Link::goto_places).
     // [1]: always 0.
     uint16_t opts[2] = {};
 };
@@ -38,8 +38,9 @@ inline bool sameLabel(const char* a, const char* b) {
 // where a goto of that target jumps to. The plain search that gotoPlace answers in one look.
 int findLabel(const Command* commands, std::size_t count, const char* label);
 
-// Where a goto of the list jumps: its stored place when that command carries its target, which
-// is then its first such command; -1 when the list has none, since no place carries it then.
-// Exact for every list whose gotos hold their places: a link's list made through
-// storeGotoPlaces, an enemy script through resolveGoto.
-int gotoPlace(const Command* commands, std::size_t count, const Command& jump);
+// Where a goto of the list jumps, given the place kept for it: that place when the command
+// there carries the goto's target, which is then its first such command; -1 when it does not,
+// which for a list whose places are kept in step means that the list lacks the target. The
+// places of an enemy script are its gotos' opts[0] (resolveGoto), those of a link's list its
+// goto_places (gotoPlaces).
+int gotoPlace(const Command* commands, std::size_t count, const Command& jump, std::size_t place);

@@ -168,7 +168,7 @@ void finishTeamFile(Team& team, const char* path, int32_t debug_level) {
     checkDuplicateLabels(team.commands, path);
     checkListLengths(team, path);
     for (Link& link : team.links) {
-        storeGotoPlaces(link.commands);
+        link.goto_places = gotoPlaces(link.commands);
     }
     team.link_count = static_cast<uint16_t>(team.links.size());
     if (debug_level > table_debug_level) {

@@ -31,7 +31,7 @@ void distributeCommand(Team& team, const Command& command);
 
 // The checks after the last line of a team file, in order: condition links, goto targets
 // (storing each target's index), link targets, duplicate labels, then the length of every
-// link's list. Then stores in each goto of every link's list its place in that list, sets
+// link's list. Then gives every link the places of its list's gotos (Link::goto_places), sets
 // link_count and, above debug level 50, prints the command table. Ends the process on the
 // first failure.
 void finishTeamFile(Team& team, const char* path, int32_t debug_level);

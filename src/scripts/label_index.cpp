@@ -45,11 +45,13 @@ int findDuplicateLabel(const std::vector<Command>& commands) {
     return second;
 }
 
-void storeGotoPlaces(std::vector<Command>& commands) {
+std::vector<uint16_t> gotoPlaces(const std::vector<Command>& commands) {
     const LabelIndex labels = indexFirstLabels(commands);
-    for (Command& command : commands) {
-        if (command.cmd != cmd_goto) continue;
-        const int place = findIndexedLabel(labels, command.target);
-        if (place >= 0) command.opts[0] = static_cast<uint16_t>(place);
+    std::vector<uint16_t> places(commands.size(), 0);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (commands[i].cmd != cmd_goto) continue;
+        const int place = findIndexedLabel(labels, commands[i].target);
+        if (place >= 0) places[i] = static_cast<uint16_t>(place);
     }
+    return places;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -30,9 +31,8 @@ int findIndexedLabel(const LabelIndex& labels, const char* label);
 // label; the answer is that label's second occurrence (with labels a, b, b, a: the second a).
 int findDuplicateLabel(const std::vector<Command>& commands);
 
-// Stores in the opts[0] of every goto of the list the index of the first labelled command of
-// that same list that carries its target, cut to 16 bits as a pc is; a goto whose target the
-// list lacks keeps its opts[0]. Every link's list is made through this once it is complete (an
-// enemy script, its own compiled list, gets the same places from resolveGoto), so that
-// gotoPlace finds a goto's command without a search.
-void storeGotoPlaces(std::vector<Command>& commands);
+// The places of a list's jumps, one per command: for a goto, the index of the first labelled
+// command of that same list that carries its target, cut to 16 bits as a pc is; 0 for every
+// other command, and for a goto whose target the list lacks. A link keeps them beside its own
+// list (Link::goto_places), so that gotoPlace finds a goto's command without a search.
+std::vector<uint16_t> gotoPlaces(const std::vector<Command>& commands);

@@ -13,7 +13,6 @@
 #include "actors/link.h"
 #include "core/game.h"
 #include "scripts/command.h"
-#include "scripts/label_index.h"
 #include "scripts/vocabulary.h"
 #include "support/in_process_game.h"
 #include "world/room.h"
@@ -81,8 +80,8 @@ public:
     }
 
     // A team link of the kind, as the team compiler makes it, placed at (x, y) of room
-    // (col, row) facing dir, with its own commands and, as the compiler stores them, the places
-    // of their gotos. Returns its index in the team's list.
+    // (col, row) facing dir, with its own commands, whose goto places the interpreter makes at
+    // the first goto. Returns its index in the team's list.
     int addLink(int t, uint8_t type, uint16_t id, float x, float y, uint8_t dir,
                 std::vector<Command> commands = {}, At at = {}) {
         Link link(type, id, static_cast<uint8_t>(t), static_cast<uint8_t>(g().map.width),
@@ -94,7 +93,6 @@ public:
         link.room_col = static_cast<uint8_t>(at.col);
         link.room_row = static_cast<uint8_t>(at.row);
         link.commands = std::move(commands);
-        storeGotoPlaces(link.commands);
         Team& owner = team(t);
         owner.links.push_back(link);
         owner.link_count = static_cast<uint16_t>(owner.links.size());
