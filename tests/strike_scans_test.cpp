@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "actors/contacts.h"
+#include "actors/team_tick.h"
 #include "support/case_name.h"
 #include "support/tick_scene.h"
 
@@ -29,7 +30,7 @@ namespace {
 // update, then team tick), else the team tick alone, and returns the sounds it started. The
 // ring is emptied first, so that a tick that starts as many sounds as it holds shows.
 std::vector<uint16_t> playTick(TickScene& scene, bool update_map) {
-    game = &scene.g();
+    game = &scene.g();  // whose voices the sounds take and whose scripts the enemies run
     Game& g = scene.g();
     for (sf::Sound& voice : g.voices) voice.resetBuffer();
     const uint16_t first = g.status.next_voice;
@@ -541,6 +542,22 @@ INSTANTIATE_TEST_SUITE_P(StrikeScans, SwitchedOn,
                                          SwitchedOnCase{"LeverThrownInTheScriptStep",
                                                         ObjectCode::switch_off, cmd_activate}),
                          CaseName());
+
+// A toggle forgets the searches it is handed, which need not be the global game's: each game
+// ticked forgets its own.
+TEST(StrikeScans, ATriggerToggleSendsTheSearchesItIsHandedBackToTheTop) {
+    TickScene scene;
+    addArrowFlyingRight(scene);
+    scene.addValuedObject(15, beside, 0, -3);  // a block of group 3, off, in the arrow's way
+    scene.addValuedObject(ObjectCode::floor_switch, -300, -247, 3);
+    Room& room = scene.room();
+    StrikeScans scans;  // of no game
+    scans.begin(scene.g().map);
+    ASSERT_EQ(scans.firstHit(0, 0, room.objects, 0), room.objects.size()) << "the block is off";
+    toggleTriggerGroup(scans, room, room.objects[2]);
+    ASSERT_EQ(room.objects[1].alive, 1);
+    EXPECT_EQ(scans.firstHit(0, 0, room.objects, 0), 1u);
+}
 
 // A blast in its killing frame destroys one object in each link's pass, the first of the list
 // each time, while the objects that died in front of it are erased and the list moves up.

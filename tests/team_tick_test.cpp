@@ -256,14 +256,15 @@ TEST(TeamTick, ToggleTriggerGroupLeavesTheSourceOutAndEmptiesItsGroup) {
     scene.addValuedObject(ObjectCode::key, 100, 0, 5);
     scene.addValuedObject(ObjectCode::key, 200, 0, 6);
     Room& room = scene.room();
-    toggleTriggerGroup(room, room.objects[0]);
+    StrikeScans& scans = scene.g().strike_scans;
+    toggleTriggerGroup(scans, room, room.objects[0]);
     EXPECT_EQ(room.objects[0].alive, 1);
     EXPECT_EQ(room.objects[0].trigger, 0);
     EXPECT_EQ(room.objects[1].alive, 0);
     EXPECT_EQ(room.objects[1].trigger, 0);
     EXPECT_EQ(room.objects[2].alive, 1);
     EXPECT_EQ(room.objects[2].trigger, 6);
-    toggleTriggerGroup(room, room.objects[0]);
+    toggleTriggerGroup(scans, room, room.objects[0]);
     EXPECT_EQ(room.objects[1].alive, 0) << "a spent source fires no more";
 }
 

@@ -165,7 +165,7 @@ void activateContact(Game& g, int t, Link& link, const TurnContacts& contacts) {
     lever.frame = ObjectCode::switch_on;
     playAtLinksRoom(g, snd_switch, link);
     Room* const room = linkRoom(g.map, link);
-    if (room != nullptr) toggleTriggerGroup(*room, lever);
+    if (room != nullptr) toggleTriggerGroup(g.strike_scans, *room, lever);
 }
 
 // An arrow flying the way the link faces, made at the link's position in its room.

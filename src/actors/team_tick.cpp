@@ -61,7 +61,7 @@ void pressFloorSwitch(Game& g, Link& link, Room& room, RoomObject& floor_switch)
     floor_switch.code = ObjectCode::floor_switch_on;
     floor_switch.frame = ObjectCode::floor_switch_on;
     playAtLinksRoom(g, snd_switch, link);
-    toggleTriggerGroup(room, floor_switch);
+    toggleTriggerGroup(g.strike_scans, room, floor_switch);
 }
 
 // A non-solid object faced: it lifts a block set by an earlier object of the list, and acts
@@ -324,11 +324,11 @@ Room* linkRoom(Map& map, const Link& link) {
     return &row[link.room_col];
 }
 
-void toggleTriggerGroup(Room& room, RoomObject& source) {
+void toggleTriggerGroup(StrikeScans& scans, Room& room, RoomObject& source) {
     const uint16_t group = source.trigger;
     if (group != 0) {
         // Objects that come alive may be hit by searches that have already passed them.
-        if (game != nullptr) game->strike_scans.forget();
+        scans.forget();
         for (RoomObject& object : room.objects) {
             if (&object == &source || object.trigger != group) continue;
             object.alive = object.alive == 0 ? 1 : 0;
