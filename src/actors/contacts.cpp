@@ -17,6 +17,11 @@ constexpr double actor_box_base_vs_object = 58;  // 58 − 6: 52 high against an
 static_assert(actor_box_base_vs_link - box_trim == actor_box_height_vs_link,
               "the actor's box against another actor is formed as 64 - 6");
 
+// Whether the two quads are equal.
+bool sameQuad(const RoomObject& a, const RoomObject& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
 struct Box {
     double left;
     double right;
@@ -99,4 +104,16 @@ bool objectHitsObject(const RoomObject& mover, const RoomObject& target) {
     return facingTest(quadBox(mover.x, mover.y, mover.width, mover.height),
                       quadBox(target.x, target.y, target.width, target.height), true,
                       Facings{mover.dir, isBombCode(mover.code)});  // a bomb hits on every side
+}
+
+std::size_t firstSolidHit(const std::vector<RoomObject>& objects, std::size_t mover,
+                          std::size_t from, OwnQuad own_quad) {
+    const RoomObject& striker = objects[mover];
+    for (std::size_t k = from; k < objects.size(); ++k) {
+        const RoomObject& target = objects[k];
+        if (k == mover || target.solid != 1 || target.alive != 1) continue;
+        if (own_quad == OwnQuad::passed_over && sameQuad(striker, target)) continue;
+        if (objectHitsObject(striker, target)) return k;
+    }
+    return objects.size();
 }

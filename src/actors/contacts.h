@@ -2,6 +2,9 @@
 // the edge it faces lies inside that thing. They read their arguments and change nothing.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "actors/link.h"
 #include "world/room_object.h"
 
@@ -33,3 +36,16 @@ inline bool mayFaceObject(const Link& actor, const RoomObject& object) {
 }
 // Does the live mover, flying along its dir (a bomb or blast: on every side), hit the live target?
 bool objectHitsObject(const RoomObject& mover, const RoomObject& target);
+
+// Whether firstSolidHit tests the objects of the mover's own quad (the same corner and size) or
+// passes over them. Passing over them changes no answer: every touch point lies a reach beyond
+// one of the mover's edges, so outside an equal quad (rounding never brings it back in); it
+// spares the tests of a crowd of arrows shot or bombs thrown from one spot.
+enum class OwnQuad { tested, passed_over };
+
+// The index of the first object at index from or later of the list, other than the mover at
+// index mover, that is solid and alive and that the mover hits (objectHitsObject);
+// objects.size() when there is none. From the top (from 0) it is the first solid object of the
+// room that the mover hits.
+std::size_t firstSolidHit(const std::vector<RoomObject>& objects, std::size_t mover,
+                          std::size_t from, OwnQuad own_quad);

@@ -78,15 +78,9 @@ void meetObject(Enemy& enemy, RoomObject& object) {
 
 // A flying arrow breaks on the first other live solid object of the room it hits.
 void breakOnSolid(std::vector<RoomObject>& objects, size_t arrow_index) {
-    RoomObject& arrow = objects[arrow_index];
-    for (size_t index = 0; index < objects.size(); ++index) {
-        const RoomObject& other = objects[index];
-        if (index == arrow_index || !other.alive || other.solid != 1) continue;
-        if (!objectHitsObject(arrow, other)) continue;
-        arrow.alive = 0;
-        game->playSound(snd_link_arrow, full_volume, true);
-        return;
-    }
+    if (firstSolidHit(objects, arrow_index, 0, OwnQuad::tested) == objects.size()) return;
+    objects[arrow_index].alive = 0;
+    game->playSound(snd_link_arrow, full_volume, true);
 }
 
 // The room's objects against one enemy, in list order, erasing the spent ones on the way.

@@ -11,42 +11,6 @@
 #include "world/room.h"
 #include "world/room_object.h"
 
-namespace {
-
-// Whether the two quads are equal. A mover never hits a target of its own quad: every touch
-// point lies a reach beyond one of the mover's edges, so outside an equal quad (rounding never
-// brings it back in). Arrows shot or bombs thrown from one spot share a quad.
-bool sameQuad(const RoomObject& a, const RoomObject& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
-// The first object at index from or later, other than the mover at index, that is solid and
-// alive and that the mover hits; objects.size() when there is none.
-std::size_t firstSolidHitFrom(const std::vector<RoomObject>& objects, std::size_t index,
-                              std::size_t from) {
-    const RoomObject& mover = objects[index];
-    for (std::size_t k = from; k < objects.size(); ++k) {
-        const RoomObject& target = objects[k];
-        if (k == index || target.solid != 1 || target.alive != 1) continue;
-        if (sameQuad(mover, target)) continue;
-        if (objectHitsObject(mover, target)) return k;
-    }
-    return objects.size();
-}
-
-// The same search as it is defined: every other object of the list in turn, from the top.
-std::size_t plainFirstSolidHit(const std::vector<RoomObject>& objects, std::size_t index) {
-    const RoomObject& mover = objects[index];
-    for (std::size_t k = 0; k < objects.size(); ++k) {
-        const RoomObject& target = objects[k];
-        if (k == index || target.solid != 1 || target.alive != 1) continue;
-        if (objectHitsObject(mover, target)) return k;
-    }
-    return objects.size();
-}
-
-}  // namespace
-
 void StrikeScans::begin(const Map& map) {
     row_start_.clear();
     std::size_t room_count = 0;
@@ -74,7 +38,7 @@ StrikeScans::RoomScans& StrikeScans::roomAt(int col, int row) {
 
 std::size_t StrikeScans::firstHit(int col, int row, const std::vector<RoomObject>& objects,
                                   std::size_t index) {
-    if (plain) return plainFirstSolidHit(objects, index);
+    if (plain) return firstSolidHit(objects, index, 0, OwnQuad::tested);
     RoomScans& room = roomAt(col, row);
     if (!room.fresh) {
         room.starts.clear();
@@ -85,7 +49,7 @@ std::size_t StrikeScans::firstHit(int col, int row, const std::vector<RoomObject
     // Every object of a fresh room, and every one appended since the last search, from the top.
     if (room.starts.size() < objects.size()) room.starts.resize(objects.size(), 0);
     std::size_t& start = room.starts[index];
-    start = firstSolidHitFrom(objects, index, start);
+    start = firstSolidHit(objects, index, start, OwnQuad::passed_over);
     return start;
 }
 
