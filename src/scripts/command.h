@@ -21,10 +21,11 @@ struct Command {
     uint16_t link = 0;          // N of the command's 'lN'; in a placeholder, the holder's number
     uint8_t cmd = 0;            // the CommandCode
     uint32_t line = 0;          // 1-based source line
-    // [0]: the rounds of a move; in the team's list and in an enemy script, a goto's target: the
-    // index, cut to 16 bits, of the first labelled command of that list that carries it
-    // (resolveGoto), which the command table shows and an enemy's goto jumps to; 0 otherwise,
-    // and in a link's own list, whose jumps keep their places beside it (Link::goto_places).
+    // [0]: the rounds of a move. For a goto of the team's list or of an enemy script, the
+    // index, cut to 16 bits, of the first labelled command of that list that carries its target
+    // (resolveGoto): the command table shows it, and an enemy's goto jumps there. A goto of a
+    // link's own list holds 0, its place being kept beside the list (Link::goto_places). 0 for
+    // every other command.
     // [1]: always 0.
     uint16_t opts[2] = {};
 };
