@@ -14,6 +14,10 @@ namespace {
 // The extension through which OpenGL contexts are made on an X display.
 const char* const opengl_extension = "GLX";
 
+// The connection the display check opened, held for the rest of the process and never used
+// again; null until a check has opened one.
+Display* held_connection = nullptr;
+
 [[noreturn]] void exitForDisplay() { errorExit(ErrorCode::display_problem, displayName()); }
 
 int onProtocolError(Display*, XErrorEvent*) { exitForDisplay(); }
@@ -28,15 +32,13 @@ const char* displayName() {
 }
 
 bool displayOffersOpenGl() {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return false;
+    if (held_connection == nullptr) held_connection = XOpenDisplay(nullptr);
+    if (held_connection == nullptr) return false;
     int opcode = 0;
     int first_event = 0;
     int first_error = 0;
-    const bool offered =
-        XQueryExtension(display, opengl_extension, &opcode, &first_event, &first_error) != 0;
-    XCloseDisplay(display);
-    return offered;
+    return XQueryExtension(held_connection, opengl_extension, &opcode, &first_event,
+                           &first_error) != 0;
 }
 
 void exitOnDisplayErrors() {
