@@ -1,10 +1,12 @@
 // The display checks before the first call into the windowing library, and the handlers that end
-// the program on a display error later. Kept apart from the game's headers: Xlib defines macros
-// (Status, None, Bool) that clash with the game's names.
+// the program on a display error later (with SIGPIPE ignored, so that a broken connection reaches
+// them). Kept apart from the game's headers: Xlib defines macros (Status, None, Bool) that clash
+// with the game's names.
 #include "presentation/display.h"
 
 #include <X11/Xlib.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "core/error_exit.h"
@@ -40,6 +42,8 @@ bool displayOffersOpenGl() {
     return XQueryExtension(held_connection, opengl_extension, &opcode, &first_event,
                            &first_error) != 0;
 }
+
+void ignoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
 
 void exitOnDisplayErrors() {
     XSetErrorHandler(onProtocolError);

@@ -18,6 +18,14 @@ const char* displayName();
 // held the game never leaves the server without a client during start-up.
 bool displayOffersOpenGl();
 
+// From now on a write on a pipe or socket whose other end has gone fails with an error instead
+// of raising SIGPIPE, which would end the process at once, without a word and without flushing
+// standard output. The display connection breaks that way when its server or the connection is
+// ended from outside: the X library then sees the failed write as a lost connection, which ends
+// the process as exitOnDisplayErrors says. Holds for every pipe and socket of the process,
+// standard output among them; main calls it first.
+void ignoreBrokenPipes();
+
 // From now on an X protocol error or a lost connection to the display ends the process through
 // errorExit with the display problem and the display's name, in place of Xlib's own report and
 // exit status 1. Handlers that the windowing library or OpenGL driver set for a moment of their
