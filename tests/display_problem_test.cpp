@@ -1,7 +1,8 @@
 // Displays that cannot show the game: one without OpenGL (GLX), one without fullscreen modes
 // (RandR), a window destroyed by another program, and a display that goes away during play.
 // Each ends the built program with exit 11 and the display's name, never a crash or the X
-// library's own report, and what the program printed before stays on standard output.
+// library's own report, and what the program printed before stays on standard output. And a
+// server that resets whenever its last client leaves, on which the game still starts.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -79,6 +80,39 @@ TEST_F(PlayingGame, ADisplayThatGoesAwayEndsWithExit11) {
     display.stop();
     EXPECT_EQ(running->wait(std::chrono::seconds(run_timeout_seconds)), 11);
     EXPECT_EQ(running->err(), displayProblem(display));
+}
+
+// Runs of the game alone on a server that resets when its last client leaves: a run that is
+// refused comes out only now and then, so one run proves little.
+constexpr int resetting_server_runs = 5;
+
+// What the game prints above debug level 10 once it has listed the video modes (through a
+// connection of the windowing library's own, closed again) and is about to open the window.
+const char* const modes_listed = "\nAvailable video modes:\n";
+
+// Such a server refuses connections for a moment after its last client has left. The game is
+// its only client from the display check to the window, and opens the window every time. The
+// test's own clients keep off the server until the game has listed the video modes, so that
+// they cannot hide a connection closed too early.
+TEST(ResettingServer, TheGameAsItsOnlyClientOpensTheWindowAndQuitsWithExit0) {
+    for (int run = 1; run <= resetting_server_runs; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        // A fresh server for each run: once the game has quit, this one resets and could
+        // refuse the next run's first connection.
+        const XvfbDisplay display(1920, 1080, {}, ServerReset::when_last_client_leaves);
+        ASSERT_TRUE(display.ok()) << "Xvfb did not start";
+        TempDir dir;
+        dir.copyGameDir();
+        BackgroundGame running({"-D", "11", "default.quf"}, dir, display.envEntry());
+        ASSERT_TRUE(running.started());
+        // A game that was refused ends without a word; its status below says how.
+        if (running.waitForOutput(modes_listed, std::chrono::seconds(run_timeout_seconds))) {
+            EXPECT_TRUE(display.waitForMappedWindow(window_title_pattern));
+            EXPECT_TRUE(display.pressKeys({"q"}));
+        }
+        EXPECT_EQ(running.wait(std::chrono::seconds(run_timeout_seconds)), 0);
+        EXPECT_EQ(running.err(), "");
+    }
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "core/error_exit.h"
 #include "core/game.h"
+#include "presentation/display.h"
 
 int main(int argc, char** argv) {
+    ignoreBrokenPipes();  // a broken display connection must reach its error handler
     // The library's own diagnostics would reach standard error, which carries only errorExit.
     sf::err().rdbuf(nullptr);
     exitOnAllocationFailure();

@@ -65,6 +65,22 @@ BackgroundGame::~BackgroundGame() {
     }
 }
 
+bool BackgroundGame::waitForOutput(const std::string& text, std::chrono::seconds longest) const {
+    const auto deadline = std::chrono::steady_clock::now() + longest;
+    while (pid_ > 0) {
+        if (out().find(text) != std::string::npos) return true;
+        siginfo_t ended = {};
+        // WNOWAIT leaves an ended program to wait; si_pid stays 0 while it runs.
+        if (waitid(P_PID, static_cast<id_t>(pid_), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+            ended.si_pid != 0) {
+            return out().find(text) != std::string::npos;
+        }
+        if (std::chrono::steady_clock::now() > deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
 int BackgroundGame::wait(std::chrono::seconds longest) {
     const auto deadline = std::chrono::steady_clock::now() + longest;
     while (pid_ > 0) {

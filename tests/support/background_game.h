@@ -28,6 +28,11 @@ public:
     // ended it), or -1 when it is still running at the deadline (it is then killed).
     int wait(std::chrono::seconds longest);
 
+    // Waits until the program's standard output holds text, for up to longest; false when the
+    // program ended or the time ran out first. The program is not reaped: wait still reports
+    // how it ended.
+    bool waitForOutput(const std::string& text, std::chrono::seconds longest) const;
+
     std::string out() const { return dir_.read("stdout.txt"); }
     std::string err() const { return dir_.read("stderr.txt"); }
 

@@ -24,17 +24,25 @@ void appendAvailable(int fd, std::string& into, bool& open) {
     }
 }
 
-}  // namespace
+// What becomes of the program's standard output.
+enum class Output {
+    captured,  // read into RunResult::out
+    unread,    // a pipe whose read end is closed before the program starts
+};
 
-RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::string& dir, const std::vector<std::string>& env,
-                     int timeout_seconds, unsigned long address_space_bytes) {
+RunResult run(const std::string& program, const std::vector<std::string>& args,
+              const std::string& dir, const std::vector<std::string>& env, int timeout_seconds,
+              unsigned long address_space_bytes, Output output) {
     int out_pipe[2];
     int err_pipe[2];
     // Close-on-exec, so that a program started at the same time from another thread does not
     // inherit these pipes and keep them open past this program's end.
     if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");
+    }
+    if (output == Output::unread) {
+        close(out_pipe[0]);
+        out_pipe[0] = -1;
     }
     const pid_t pid = fork();
     if (pid < 0) {
@@ -43,7 +51,7 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     if (pid == 0) {
         dup2(out_pipe[1], STDOUT_FILENO);
         dup2(err_pipe[1], STDERR_FILENO);
-        close(out_pipe[0]);
+        if (out_pipe[0] >= 0) close(out_pipe[0]);
         close(err_pipe[0]);
         close(out_pipe[1]);
         close(err_pipe[1]);
@@ -52,6 +60,9 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
         if (chdir(dir.c_str()) != 0) {
             _exit(127);
         }
+        // A write to the unread pipe raises SIGPIPE, which ends the program unless it ignores
+        // the signal itself; it must not inherit the signal ignored from whatever runs the test.
+        if (output == Output::unread) signal(SIGPIPE, SIG_DFL);
         setenv("ALSOFT_DRIVERS", "null", 1);
         for (const std::string& entry : env) {
             if (entry.find('=') == std::string::npos) {
@@ -77,7 +88,7 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     close(err_pipe[1]);
 
     RunResult result;
-    bool out_open = true;
+    bool out_open = output == Output::captured;
     bool err_open = true;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
     while (out_open || err_open) {
@@ -92,7 +103,7 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
             break;
         }
     }
-    close(out_pipe[0]);
+    if (out_pipe[0] >= 0) close(out_pipe[0]);
     close(err_pipe[0]);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -102,6 +113,14 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
         result.status = 128 + WTERMSIG(status);
     }
     return result;
+}
+
+}  // namespace
+
+RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& dir, const std::vector<std::string>& env,
+                     int timeout_seconds, unsigned long address_space_bytes) {
+    return run(program, args, dir, env, timeout_seconds, address_space_bytes, Output::captured);
 }
 
 std::vector<std::string> gameEnvironment(const std::vector<std::string>& env) {
@@ -115,6 +134,11 @@ RunResult runGame(const std::vector<std::string>& args, const std::string& dir,
                   unsigned long address_space_bytes) {
     return runProgram(gameBinary(), args, dir, gameEnvironment(env), timeout_seconds,
                       address_space_bytes);
+}
+
+RunResult runGameWithUnreadOutput(const std::vector<std::string>& args, const std::string& dir,
+                                  const std::vector<std::string>& env, int timeout_seconds) {
+    return run(gameBinary(), args, dir, gameEnvironment(env), timeout_seconds, 0, Output::unread);
 }
 
 std::string gameBinary() { return QM_BINARY; }

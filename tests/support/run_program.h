@@ -34,6 +34,14 @@ RunResult runGame(const std::vector<std::string>& args, const std::string& dir,
                   const std::vector<std::string>& env = {}, int timeout_seconds = 60,
                   unsigned long address_space_bytes = 0);
 
+// runGame with the program's standard output a pipe that nobody reads (its read end is closed
+// before the program starts), as a program piped into one that has already ended: every write
+// to standard output fails, and raises SIGPIPE, which ends the program unless it ignores the
+// signal. The result's out stays empty.
+RunResult runGameWithUnreadOutput(const std::vector<std::string>& args, const std::string& dir,
+                                  const std::vector<std::string>& env = {},
+                                  int timeout_seconds = 60);
+
 // The path of the built game binary and of the working directory the build prepared
 // (data folder plus generated sprites and sounds).
 std::string gameBinary();

@@ -12,8 +12,8 @@
 
 #include "support/run_program.h"
 
-XvfbDisplay::XvfbDisplay(int width, int height,
-                         const std::vector<std::string>& left_out_extensions) {
+XvfbDisplay::XvfbDisplay(int width, int height, const std::vector<std::string>& left_out_extensions,
+                         ServerReset reset) {
     int fds[2];
     // Close-on-exec, so that no other program the tests start keeps the pipe open; Xvfb itself
     // gets the write end without the flag.
@@ -22,12 +22,13 @@ XvfbDisplay::XvfbDisplay(int width, int height,
     }
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     const std::string fd_text = std::to_string(fds[1]);
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fd_text,     "-screen",
+                                     "0",    screen,       "-nolisten", "tcp"};
     // -noreset: by default the server resets when its last client leaves and refuses
     // connections meanwhile, so a program that closes its first connection and opens the
     // next (the window library does, listing the video modes before opening the window)
     // could be refused.
-    std::vector<std::string> args = {"Xvfb", "-displayfd", fd_text, "-screen", "0",
-                                     screen, "-nolisten",  "tcp",   "-noreset"};
+    if (reset == ServerReset::never) args.push_back("-noreset");
     for (const std::string& extension : left_out_extensions) {
         args.push_back("-extension");
         args.push_back(extension);

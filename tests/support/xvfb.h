@@ -5,13 +5,20 @@
 #include <string>
 #include <vector>
 
+// When the server resets (drops its state and refuses connections for a moment) on its own.
+enum class ServerReset {
+    never,                    // started with -noreset, as every test's display unless it asks
+    when_last_client_leaves,  // an X server's own default, for tests of how the game meets it
+};
+
 class XvfbDisplay {
 public:
     // Starts Xvfb with a 24-bit screen of the given size and waits until it is ready. The
     // server leaves out the extensions named (such as "GLX" or "RANDR"), for tests of displays
-    // that lack them.
+    // that lack them, and resets as reset says.
     explicit XvfbDisplay(int width = 1920, int height = 1080,
-                         const std::vector<std::string>& left_out_extensions = {});
+                         const std::vector<std::string>& left_out_extensions = {},
+                         ServerReset reset = ServerReset::never);
     ~XvfbDisplay();  // ends the server, unless stop() already has
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
